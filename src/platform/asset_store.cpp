@@ -1,0 +1,106 @@
+#include "platform/asset_store.h"
+
+#include <cstdlib>
+
+#include <stb/stb_image.h>
+
+#include "platform/log.h"
+
+namespace fd {
+namespace {
+
+// Asset paths are relative names inside the asset folders; anything that could climb out of
+// them is refused.
+bool IsSafeAssetPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos)
+        return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+std::optional<std::filesystem::path> AssetStore::Resolve(
+    const std::string& path, const std::vector<std::string>& extensions) const {
+    if (!IsSafeAssetPath(path))
+        return std::nullopt;
+    for (const auto& root : roots_) {
+        for (const auto& ext : extensions) {
+            std::filesystem::path candidate = root / (path + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec))
+                return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> AssetStore::LoadTexture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end())
+        return it->second;
+    auto file = Resolve(path, {".png", ".jpg", ""});
+    if (!file) {
+        Log("assets: no picture " + path);
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file->c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log("assets: cannot decode " + file->string() + ": " + stbi_failure_reason());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->path = path;
+    texture->width = w;
+    texture->height = h;
+    texture->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    textures_[path] = texture;
+    return texture;
+}
+
+std::shared_ptr<Material> AssetStore::LoadMaterial(const std::string& path) {
+    if (auto it = materials_.find(path); it != materials_.end())
+        return it->second;
+    auto texture = LoadTexture(path);
+    if (!texture)
+        return nullptr;
+    auto material = std::make_shared<Material>();
+    material->path = path;
+    material->main_texture = texture;
+    materials_[path] = material;
+    return material;
+}
+
+std::shared_ptr<AudioClip> AssetStore::LoadClip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end())
+        return it->second;
+    auto file = Resolve(path, {".wav", ".ogg", ""});
+    if (!file) {
+        Log("assets: no sound " + path);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->file = file->string();
+    clips_[path] = clip;
+    return clip;
+}
+
+std::vector<std::filesystem::path> DefaultAssetRoots() {
+    std::vector<std::filesystem::path> roots;
+    if (const char* extra = std::getenv("FACEDOWN_ASSETS"); extra && *extra)
+        roots.emplace_back(extra);
+#ifdef FACEDOWN_GENERATED_ASSET_DIR
+    roots.emplace_back(FACEDOWN_GENERATED_ASSET_DIR);
+#endif
+    roots.emplace_back(FACEDOWN_ASSET_DIR);
+    return roots;
+}
+
+}  // namespace fd

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio_output.h"
+#include "platform/math.h"
+
+namespace fd {
+
+/// A picture in memory, 8-bit RGBA rows from the top. The renderer uploads it on first use.
+struct Texture {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint32_t gpu_id = 0;  // the renderer's handle, 0 until uploaded
+};
+
+/// What a renderer draws a surface with: a colour and an optional main texture.
+struct Material {
+    std::string path;
+    Color color{1, 1, 1, 1};
+    std::shared_ptr<Texture> main_texture;
+};
+
+/// Loads assets by path ("chars/ask", "flags/ES", "sounds/click") from a list of folders,
+/// first match wins, and keeps each loaded asset for later requests. A missing asset is
+/// logged and gives null.
+class AssetStore {
+  public:
+    explicit AssetStore(std::vector<std::filesystem::path> roots = {});
+
+    /// Adds a folder to search after the existing ones.
+    void AddRoot(const std::filesystem::path& root) { roots_.push_back(root); }
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+
+    /// The file for an asset path, trying each extension in turn.
+    std::optional<std::filesystem::path> Resolve(const std::string& path,
+                                                 const std::vector<std::string>& extensions) const;
+    /// A picture (.png or .jpg), decoded.
+    std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    /// A material whose main texture is the picture at `path` (so "chars/default/Materials/3"
+    /// loads that card's portrait).
+    std::shared_ptr<Material> LoadMaterial(const std::string& path);
+    /// A sound (.wav or .ogg); decoding is left to the audio backend.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+  private:
+    std::vector<std::filesystem::path> roots_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+};
+
+/// The asset folders of this build: the generated ones first, then the committed ones, after
+/// any folder named by the environment variable FACEDOWN_ASSETS.
+std::vector<std::filesystem::path> DefaultAssetRoots();
+
+}  // namespace fd

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/routine.h"
+
+namespace fd {
+
+class Engine;
+class Scene;
+class SceneObject;
+class Transform;
+
+/// A behaviour or a piece of data attached to a scene object. It lives exactly as long as its
+/// object; its delayed calls and routines end with it.
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// The type's name, as the automation driver shows it.
+    virtual const char* type_name() const = 0;
+    /// The component's fields as JSON, for the automation driver.
+    virtual nlohmann::json Fields() const { return nlohmann::json::object(); }
+
+    /// Called once when the component is created (after the whole scene is built).
+    virtual void Awake() {}
+    /// Called once before the first update in which the component is active.
+    virtual void Start() {}
+    /// Called every frame while the component is active.
+    virtual void Update() {}
+    /// Called every physics step while the component is active.
+    virtual void FixedUpdate() {}
+    /// Called when the component is destroyed, before its calls are cancelled.
+    virtual void OnDestroy() {}
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+    /// Whether the component and every object up its chain are active.
+    bool active() const;
+
+    /// Whether an operation of this name can be called.
+    bool HasOperation(const std::string& name) const { return operations_.contains(name); }
+    /// Calls an operation by name with JSON arguments (an array, or one value); the result is
+    /// the operation's return value as JSON (null for none). Logs and returns null when the
+    /// name or the arguments do not fit.
+    nlohmann::json Call(const std::string& name, const nlohmann::json& args = nullptr);
+    /// Names of the callable operations.
+    std::vector<std::string> OperationNames() const;
+
+    /// Runs the operation `name` (one without arguments) once after `delay` game seconds.
+    void Invoke(const std::string& name, float delay);
+    /// Runs the operation `name` after `delay`, then every `period` seconds.
+    void InvokeRepeating(const std::string& name, float delay, float period);
+    /// Cancels the pending calls of `name`.
+    void CancelInvoke(const std::string& name);
+    /// Cancels every pending call of this component.
+    void CancelInvoke();
+    /// Whether a call of `name` is pending.
+    bool IsInvoking(const std::string& name) const;
+    /// Starts a routine owned by this component.
+    void StartRoutine(Routine routine);
+
+  protected:
+    /// Makes a member function callable by name (by buttons, delayed calls and the driver).
+    template <class C, class R, class... A>
+    void Operation(const std::string& name, R (C::*fn)(A...)) {
+        C* self = static_cast<C*>(this);
+        operations_[name] = [self, fn](const nlohmann::json& args) -> nlohmann::json {
+            return Apply(self, fn, args, std::index_sequence_for<A...>{});
+        };
+    }
+
+  private:
+    friend class SceneObject;
+    friend class Scene;
+
+    template <class C, class R, class... A, std::size_t... I>
+    static nlohmann::json Apply(C* self, R (C::*fn)(A...), const nlohmann::json& args,
+                                std::index_sequence<I...>) {
+        auto arg = [&](std::size_t i) -> const nlohmann::json& {
+            return args.is_array() ? args.at(i) : args;
+        };
+        if constexpr (std::is_void_v<R>) {
+            (self->*fn)(arg(I).template get<std::decay_t<A>>()...);
+            return nullptr;
+        } else {
+            return nlohmann::json((self->*fn)(arg(I).template get<std::decay_t<A>>()...));
+        }
+    }
+
+    SceneObject* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    std::map<std::string, std::function<nlohmann::json(const nlohmann::json&)>> operations_;
+};
+
+}  // namespace fd

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fd {
+
+using UtcTime = std::chrono::sys_seconds;
+
+/// What the game asks of the device: its language, the network, store pages and the clock.
+class DeviceServices {
+  public:
+    virtual ~DeviceServices() = default;
+    /// The system language as a lower-case ISO code ("es", "ca", "en"), or none if unknown.
+    virtual std::optional<std::string> SystemLanguage() = 0;
+    /// Whether the device can reach the network.
+    virtual bool NetworkReachable() = 0;
+    /// Opens a store or web address; returns false (and logs) when nothing can open it.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    /// The current UTC time to the whole second.
+    virtual UtcTime UtcNow() = 0;
+};
+
+/// The device of tests and of the automation driver: everything is set by hand.
+class HeadlessDevice : public DeviceServices {
+  public:
+    std::optional<std::string> SystemLanguage() override { return language; }
+    bool NetworkReachable() override { return reachable; }
+    bool OpenUrl(const std::string& url) override;
+    UtcTime UtcNow() override { return now; }
+
+    std::optional<std::string> language = "en";
+    bool reachable = true;
+    UtcTime now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22};
+    std::vector<std::string> opened_urls;
+};
+
+}  // namespace fd

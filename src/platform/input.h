@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace fd {
+
+/// One finger (or the mouse, as a single finger) on the screen, in pixels from the top left.
+struct Touch {
+    int id = 0;
+    Vec2 position{0, 0};
+};
+
+/// The touches and keys of the current frame. The window backend or the automation driver
+/// fills it before each frame; components read it.
+class Input {
+  public:
+    /// The touches down during this frame, in the order they came down.
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touch_count() const { return static_cast<int>(touches_.size()); }
+    /// Whether the back key (Escape, the phone's back button) was pressed in this frame.
+    bool back_pressed() const { return back_pressed_; }
+
+    /// Sets the touches that are down from now on (they stay down until changed).
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    /// Presses the back key for the coming frame.
+    void PressBack() { back_pressed_ = true; }
+    /// Called by the engine after each frame: one-frame events end.
+    void EndFrame() { back_pressed_ = false; }
+
+  private:
+    std::vector<Touch> touches_;
+    bool back_pressed_ = false;
+};
+
+}  // namespace fd

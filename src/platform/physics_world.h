@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace fd {
+
+class Component;
+
+/// A rigid-body simulation behind the engine layer. Rigid bodies and colliders register
+/// themselves with their scene's world; the engine steps it at the fixed physics rate.
+class PhysicsWorld {
+  public:
+    virtual ~PhysicsWorld() = default;
+    /// Advances the simulation by `seconds` and writes the bodies' poses back to their objects.
+    virtual void Step(float seconds) = 0;
+    /// Forgets everything a component registered (called when it is destroyed).
+    virtual void Forget(Component& component) = 0;
+};
+
+/// A world in which nothing moves: for engines built without a physics backend.
+class NullPhysicsWorld : public PhysicsWorld {
+  public:
+    void Step(float) override {}
+    void Forget(Component&) override {}
+};
+
+}  // namespace fd

@@ -1,0 +1,182 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/physics_world.h"
+
+namespace fd {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(engine),
+      name_(std::move(name)),
+      scheduler_(engine.clock()),
+      physics_(engine.CreatePhysicsWorld()) {}
+
+Scene::~Scene() {
+    for (auto& object : objects_) {
+        for (auto& c : object->components_)
+            c->OnDestroy();
+    }
+    for (auto& object : objects_) {
+        for (auto& c : object->components_) {
+            scheduler_.CancelAll(c.get());
+            physics_->Forget(*c);
+        }
+    }
+    objects_.clear();
+}
+
+SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, name));
+    SceneObject& object = *objects_.back();
+    if (parent)
+        object.SetParent(parent);
+    return object;
+}
+
+std::vector<SceneObject*> Scene::roots() const {
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects_) {
+        if (!o->parent() && !o->destroyed())
+            found.push_back(o.get());
+    }
+    return found;
+}
+
+SceneObject* Scene::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_) {
+        if (o->tag() == tag && o->active_in_hierarchy())
+            return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects_) {
+        if (o->tag() == tag && o->active_in_hierarchy())
+            found.push_back(o.get());
+    }
+    return found;
+}
+
+SceneObject* Scene::Find(const std::string& name_or_path) const {
+    if (name_or_path.find('/') != std::string::npos) {
+        SceneObject* o = FindPath(name_or_path);
+        return o && o->active_in_hierarchy() ? o : nullptr;
+    }
+    for (const auto& o : objects_) {
+        if (o->name() == name_or_path && o->active_in_hierarchy())
+            return o.get();
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::FindPath(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* root : roots()) {
+        if (root->name() != first)
+            continue;
+        if (slash == std::string::npos)
+            return root;
+        if (SceneObject* found = root->FindPath(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::AllObjects() const {
+    std::vector<SceneObject*> all;
+    for (const auto& o : objects_) {
+        if (!o->destroyed())
+            all.push_back(o.get());
+    }
+    return all;
+}
+
+void Scene::ComponentAdded(Component& component) {
+    if (building_) {
+        to_awake_.push_back(&component);
+        return;
+    }
+    component.awoken_ = true;
+    component.Awake();
+}
+
+void Scene::FinishBuilding() {
+    building_ = false;
+    // Components added by an Awake wake at once, so the list cannot grow while we walk it.
+    std::vector<Component*> pending;
+    pending.swap(to_awake_);
+    for (Component* c : pending) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+}
+
+template <class Fn>
+void Scene::ForEachActiveComponent(Fn fn) {
+    // Index loops: components and objects may be added while we walk.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject* object = objects_[i].get();
+        if (!object->active_in_hierarchy())
+            continue;
+        for (std::size_t j = 0; j < object->components_.size(); ++j) {
+            fn(*object->components_[j]);
+            if (!object->active_in_hierarchy())
+                break;
+        }
+    }
+}
+
+void Scene::StartPending() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.awoken_ && !c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void Scene::FixedUpdate() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_)
+            c.FixedUpdate();
+    });
+}
+
+void Scene::Update() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_)
+            c.Update();
+    });
+}
+
+void Scene::RemoveDestroyed() {
+    if (!removal_pending_)
+        return;
+    removal_pending_ = false;
+    for (auto& object : objects_) {
+        if (object->destroyed())
+            DestroyObjectNow(*object);
+    }
+    for (auto& object : objects_) {
+        if (object->destroyed()) {
+            if (object->parent() && !object->parent()->destroyed())
+                object->SetParent(nullptr);
+        }
+    }
+    std::erase_if(objects_, [](const auto& o) { return o->destroyed(); });
+}
+
+void Scene::DestroyObjectNow(SceneObject& object) {
+    for (auto& c : object.components_) {
+        c->OnDestroy();
+        scheduler_.CancelAll(c.get());
+        physics_->Forget(*c);
+    }
+}
+
+}  // namespace fd
