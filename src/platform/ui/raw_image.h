@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/asset_store.h"
+#include "platform/component.h"
+#include "platform/json_math.h"
+
+namespace fd {
+
+/// A texture or a material drawn in its rectangle, tinted by its colour.
+class RawImage : public Component {
+  public:
+    const char* type_name() const override { return "RawImage"; }
+    nlohmann::json Fields() const override {
+        std::string shown = texture ? texture->path : "";
+        if (material)
+            shown = material->path;
+        return {{"color", ToJson(color)}, {"texture", shown}};
+    }
+
+    Color color{1, 1, 1, 1};
+    std::shared_ptr<Texture> texture;
+    /// When set, drawn instead of `texture` (a card portrait loaded as a material).
+    std::shared_ptr<Material> material;
+};
+
+}  // namespace fd
