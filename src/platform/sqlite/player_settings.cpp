@@ -1,0 +1,20 @@
+#include "platform/sqlite/player_settings.h"
+
+#include "platform/log.h"
+#include "platform/memory_settings_store.h"
+#include "platform/sqlite/data_dir.h"
+#include "platform/sqlite/sqlite_settings_store.h"
+
+namespace fd {
+
+std::unique_ptr<SettingsStore> OpenPlayerSettings(
+    const std::optional<std::filesystem::path>& data_dir_argument) {
+    const std::filesystem::path dir = ResolveDataDir(data_dir_argument);
+    if (dir.empty()) {
+        Log("settings: changes are kept for this run only");
+        return std::make_unique<MemorySettingsStore>();
+    }
+    return std::make_unique<SqliteSettingsStore>(dir / kSettingsFileName);
+}
+
+}  // namespace fd

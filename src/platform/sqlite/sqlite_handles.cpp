@@ -1,0 +1,41 @@
+#include "platform/sqlite/sqlite_handles.h"
+
+#include <sqlite3.h>
+
+namespace fd {
+
+void DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+StatementHandle Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return StatementHandle(statement);
+}
+
+int Execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+std::string ErrorText(sqlite3* db) {
+    if (!db)
+        return "no connection";
+    return std::string(sqlite3_errmsg(db)) + ", code " +
+           std::to_string(sqlite3_extended_errcode(db));
+}
+
+bool IsDamagedFileCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+}  // namespace fd
