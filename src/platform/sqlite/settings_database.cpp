@@ -65,6 +65,14 @@ void AddRow(sqlite3_stmt* select, SettingsDatabase::Values& values) {
         values.emplace(std::move(key), static_cast<int>(number));
 }
 
+// Until the file is known to be a store, closing it must leave it and its log exactly as found:
+// no checkpoint into it, no deletion of the log.
+void KeepFilesAsFound(sqlite3* db, bool keep) {
+    int persist = keep ? 1 : 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, persist, nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+}
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -94,6 +102,7 @@ SchemaCheck SettingsDatabase::Connect(const std::string& uri, int flags) {
     }
     sqlite3_extended_result_codes(db_.get(), 1);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    KeepFilesAsFound(db_.get(), true);
     SchemaCheck check = InspectSettingsSchema(db_.get());
     if (check.state == SchemaState::kBroken || check.state == SchemaState::kUnreadable)
         db_.reset();
@@ -130,6 +139,7 @@ SchemaCheck SettingsDatabase::ConnectReadOnly(const std::string& reason) {
 void SettingsDatabase::PrepareForWriting(const SchemaCheck& check) {
     if (!db_)
         return;
+    KeepFilesAsFound(db_.get(), false);
     // FULL syncs the log on every commit: a change survives a kill and a power cut alike.
     Execute(db_.get(), "PRAGMA journal_mode = WAL");
     Execute(db_.get(), "PRAGMA synchronous = FULL");

@@ -36,6 +36,18 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The integrity report can run to many lines; the log gets a short single line.
+std::string OneLine(std::string text) {
+    constexpr std::size_t kMaxLength = 160;
+    for (char& c : text) {
+        if (c == '\n')
+            c = ' ';
+    }
+    if (text.size() > kMaxLength)
+        text = text.substr(0, kMaxLength) + "...";
+    return text;
+}
+
 struct Layout {
     std::string application_id, version, objects, columns, strict;
 };
@@ -77,7 +89,7 @@ SchemaCheck InspectSettingsSchema(sqlite3* db) {
     Layout layout;
     int rc = QueryText(db, "PRAGMA integrity_check", integrity);
     if (rc == SQLITE_OK && integrity != "ok")
-        return {SchemaState::kBroken, "integrity check: " + integrity};
+        return {SchemaState::kBroken, "integrity check: " + OneLine(integrity)};
     if (rc == SQLITE_OK)
         rc = ReadLayout(db, layout);
     if (rc != SQLITE_OK) {

@@ -1,0 +1,130 @@
+#include "platform/sqlite/sqlite_settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sqlite/temp_dir.h"
+
+namespace fd {
+namespace {
+
+using Value = std::variant<int, std::string>;
+
+struct Entry {
+    std::string key;
+    Value value;
+};
+
+// Values that a careless store loses: extremes, encodings, quoting, and texts that look like
+// numbers or SQL.
+std::vector<Entry> AwkwardEntries() {
+    return {
+        {"COINS", 42},
+        {"coins", -7},  // keys are case-sensitive
+        {"ZERO", 0},
+        {"MIN", INT_MIN},
+        {"MAX", INT_MAX},
+        {"MINUS_ONE", -1},
+        {"EMPTY", std::string()},
+        {"LANGUAGE", std::string("ES")},
+        {"NUMBER_TEXT", std::string("12345")},
+        {"UTF8", std::string("Ñandú über café — 中文，全角。 🎲")},
+        {"QUOTES", std::string("it's \"quoted\" `back`")},
+        {"SQL", std::string("'); DROP TABLE settings; --")},
+        {"CONTROL", std::string("line\nbreak\ttab\0nul", 18)},
+        {"LONG", std::string(100000, 'x')},
+        {"key with 'quote'", 1},
+        {"\"; DELETE FROM settings; --", 2},
+        {"clé ключ 键", std::string("value")},
+        {"", 3},
+    };
+}
+
+void Write(SettingsStore& store, const Entry& entry) {
+    if (const int* number = std::get_if<int>(&entry.value))
+        store.WriteInt(entry.key, *number);
+    else
+        store.WriteString(entry.key, std::get<std::string>(entry.value));
+}
+
+void ExpectHolds(SettingsStore& store, const Entry& entry) {
+    SCOPED_TRACE("key \"" + entry.key + "\"");
+    EXPECT_TRUE(store.Contains(entry.key));
+    if (const int* number = std::get_if<int>(&entry.value)) {
+        EXPECT_EQ(store.ReadInt(entry.key), *number);
+        EXPECT_EQ(store.ReadString(entry.key), "");
+    } else {
+        EXPECT_EQ(store.ReadString(entry.key), std::get<std::string>(entry.value));
+        EXPECT_EQ(store.ReadInt(entry.key), 0);
+    }
+}
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<SqliteSettingsStore> Open() {
+        return std::make_unique<SqliteSettingsStore>(dir_ / "settings.db");
+    }
+
+    test::TempDir dir_;
+};
+
+TEST_F(SqliteSettingsStoreTest, MissingKeysReadAsDefaults) {
+    auto store = Open();
+    EXPECT_EQ(store->ReadInt("COINS"), 0);
+    EXPECT_EQ(store->ReadString("LANGUAGE"), "");
+    EXPECT_FALSE(store->Contains("COINS"));
+}
+
+TEST_F(SqliteSettingsStoreTest, ValuesAndTypesSurviveReopen) {
+    const std::vector<Entry> entries = AwkwardEntries();
+    auto store = Open();
+    for (const Entry& entry : entries)
+        Write(*store, entry);
+    for (const Entry& entry : entries)
+        ExpectHolds(*store, entry);
+
+    store = Open();
+    for (const Entry& entry : entries)
+        ExpectHolds(*store, entry);
+    EXPECT_FALSE(store->Contains("Coins"));
+}
+
+TEST_F(SqliteSettingsStoreTest, LatestWriteWinsAfterReopen) {
+    auto store = Open();
+    for (int match = 0; match < 5; ++match)
+        store->WriteInt("COINS", store->ReadInt("COINS") + 2);
+    store->WriteString("LANGUAGE", "DE");
+    store->WriteString("LANGUAGE", "FR");
+
+    store = Open();
+    EXPECT_EQ(store->ReadInt("COINS"), 10);
+    EXPECT_EQ(store->ReadString("LANGUAGE"), "FR");
+}
+
+TEST_F(SqliteSettingsStoreTest, KeyKeepsItsFirstType) {
+    auto store = Open();
+    store->WriteInt("COINS", 7);
+    store->WriteString("LANGUAGE", "IT");
+    {
+        LogCapture log;
+        store->WriteString("COINS", "seven");
+        store->WriteInt("LANGUAGE", 3);
+        EXPECT_TRUE(log.Contains("refused to store a text under integer key COINS"));
+        EXPECT_TRUE(log.Contains("refused to store an integer under text key LANGUAGE"));
+    }
+
+    store = Open();
+    EXPECT_EQ(store->ReadInt("COINS"), 7);
+    EXPECT_EQ(store->ReadString("COINS"), "");
+    EXPECT_EQ(store->ReadString("LANGUAGE"), "IT");
+    EXPECT_EQ(store->ReadInt("LANGUAGE"), 0);
+}
+
+}  // namespace
+}  // namespace fd
