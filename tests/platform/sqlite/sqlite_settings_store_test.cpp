@@ -5,25 +5,20 @@
 #include <climits>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sqlite/settings_entry.h"
 #include "platform/sqlite/temp_dir.h"
 
 namespace fd {
 namespace {
 
-using Value = std::variant<int, std::string>;
-
-struct Entry {
-    std::string key;
-    Value value;
-};
+using test::SettingsEntry;
 
 // Values that a careless store loses: extremes, encodings, quoting, and texts that look like
 // numbers or SQL.
-std::vector<Entry> AwkwardEntries() {
+std::vector<SettingsEntry> AwkwardEntries() {
     return {
         {"COINS", 42},
         {"coins", -7},  // keys are case-sensitive
@@ -46,25 +41,6 @@ std::vector<Entry> AwkwardEntries() {
     };
 }
 
-void Write(SettingsStore& store, const Entry& entry) {
-    if (const int* number = std::get_if<int>(&entry.value))
-        store.WriteInt(entry.key, *number);
-    else
-        store.WriteString(entry.key, std::get<std::string>(entry.value));
-}
-
-void ExpectHolds(SettingsStore& store, const Entry& entry) {
-    SCOPED_TRACE("key \"" + entry.key + "\"");
-    EXPECT_TRUE(store.Contains(entry.key));
-    if (const int* number = std::get_if<int>(&entry.value)) {
-        EXPECT_EQ(store.ReadInt(entry.key), *number);
-        EXPECT_EQ(store.ReadString(entry.key), "");
-    } else {
-        EXPECT_EQ(store.ReadString(entry.key), std::get<std::string>(entry.value));
-        EXPECT_EQ(store.ReadInt(entry.key), 0);
-    }
-}
-
 class SqliteSettingsStoreTest : public ::testing::Test {
   protected:
     std::unique_ptr<SqliteSettingsStore> Open() {
@@ -82,16 +58,16 @@ TEST_F(SqliteSettingsStoreTest, MissingKeysReadAsDefaults) {
 }
 
 TEST_F(SqliteSettingsStoreTest, ValuesAndTypesSurviveReopen) {
-    const std::vector<Entry> entries = AwkwardEntries();
+    const std::vector<SettingsEntry> entries = AwkwardEntries();
     auto store = Open();
-    for (const Entry& entry : entries)
-        Write(*store, entry);
-    for (const Entry& entry : entries)
-        ExpectHolds(*store, entry);
+    for (const SettingsEntry& entry : entries)
+        test::Write(*store, entry);
+    for (const SettingsEntry& entry : entries)
+        EXPECT_EQ(test::Mismatch(*store, entry), "");
 
     store = Open();
-    for (const Entry& entry : entries)
-        ExpectHolds(*store, entry);
+    for (const SettingsEntry& entry : entries)
+        EXPECT_EQ(test::Mismatch(*store, entry), "");
     EXPECT_FALSE(store->Contains("Coins"));
 }
 
