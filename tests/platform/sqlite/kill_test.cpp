@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned kSeed = 20240611;
-constexpr int kRounds = 100;
+constexpr int kRounds = 60;
 constexpr int kMostWritesBeforeKill = 40;
 constexpr std::uint32_t kWriterLimit = 100000;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,16 @@ TEST_F(SqliteSettingsStoreTest, KeyKeepsItsFirstType) {
     EXPECT_EQ(store->ReadString("COINS"), "");
     EXPECT_EQ(store->ReadString("LANGUAGE"), "IT");
     EXPECT_EQ(store->ReadInt("LANGUAGE"), 0);
+}
+
+TEST(SqliteSettingsStorePath, OddCharactersInTheFolderNameAreKept) {
+    test::TempDir root;
+    const std::filesystem::path dir = root / "José's ?#%20 data";
+    std::filesystem::create_directory(dir);
+    SqliteSettingsStore(dir / "settings.db").WriteInt("COINS", 11);
+
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_EQ(SqliteSettingsStore(dir / "settings.db").ReadInt("COINS"), 11);
 }
 
 }  // namespace
