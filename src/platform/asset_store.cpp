@@ -46,6 +46,7 @@ std::shared_ptr<Texture> AssetStore::LoadTexture(const std::string& path) {
     auto file = Resolve(path, {".png", ".jpg", ""});
     if (!file) {
         Log("assets: no picture " + path);
+        textures_[path] = nullptr;  // asked again and again by every card: say it once
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
@@ -83,6 +84,7 @@ std::shared_ptr<AudioClip> AssetStore::LoadClip(const std::string& path) {
     auto file = Resolve(path, {".wav", ".ogg", ""});
     if (!file) {
         Log("assets: no sound " + path);
+        clips_[path] = nullptr;
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();

@@ -58,8 +58,8 @@ class AssetStore {
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };
 
-/// The asset folders of this build: the generated ones first, then the committed ones, after
-/// any folder named by the environment variable FACEDOWN_ASSETS.
+/// The asset folders of this build: the generated ones first, then the committed ones (which
+/// the environment variable FACEDOWN_ASSET_DIR can move, for installed copies).
 std::vector<std::filesystem::path> DefaultAssetRoots();
 
 }  // namespace fd

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -71,6 +72,14 @@ class Component {
     bool IsInvoking(const std::string& name) const;
     /// Starts a routine owned by this component.
     void StartRoutine(Routine routine);
+    /// Wraps `fn` so that it does nothing once this component is gone: for handlers kept
+    /// outside the scene (the host bridge keeps them across scene loads).
+    std::function<void()> Guarded(std::function<void()> fn) const {
+        return [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
+            if (!alive.expired())
+                fn();
+        };
+    }
 
   protected:
     /// Makes a member function callable by name (by buttons, delayed calls and the driver).
@@ -101,6 +110,7 @@ class Component {
     }
 
     SceneObject* object_ = nullptr;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool awoken_ = false;
     bool started_ = false;
     std::map<std::string, std::function<nlohmann::json(const nlohmann::json&)>> operations_;

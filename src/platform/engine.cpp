@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/physics/bullet_physics_world.h"
 
 namespace fd {
 namespace {
@@ -43,7 +44,7 @@ std::unique_ptr<PhysicsWorld> Engine::CreatePhysicsWorld() {
         if (auto world = physics_factory_())
             return world;
     }
-    return std::make_unique<NullPhysicsWorld>();
+    return std::make_unique<BulletPhysicsWorld>();
 }
 
 void Engine::Post(std::function<void()> task) {

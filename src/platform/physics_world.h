@@ -13,6 +13,8 @@ class PhysicsWorld {
     virtual ~PhysicsWorld() = default;
     /// Advances the simulation by `seconds` and writes the bodies' poses back to their objects.
     virtual void Step(float seconds) = 0;
+    /// Starts simulating what a collider or rigid body adds to its object (called when it starts).
+    virtual void Track(Component& component) = 0;
     /// Forgets everything a component registered (called when it is destroyed).
     virtual void Forget(Component& component) = 0;
 };
@@ -21,6 +23,7 @@ class PhysicsWorld {
 class NullPhysicsWorld : public PhysicsWorld {
   public:
     void Step(float) override {}
+    void Track(Component&) override {}
     void Forget(Component&) override {}
 };
 

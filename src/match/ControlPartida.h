@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace fd {
+
+class ControlInterfaz;
+class SceneObject;
+class fichaAtributos;
+
+/// The rules object of a match: it picks the board, holds the two secret cards, whose turn it
+/// is, the remaining counts and the question log, and runs the opening and the computer side.
+class ControlPartida : public Component {
+  public:
+    ControlPartida();
+    const char* type_name() const override { return "ControlPartida"; }
+    nlohmann::json Fields() const override;
+
+    /// The scene start: board, cards, starting side, camera approach, table colours.
+    void Start() override;
+
+    // Turn state and services for the match screen.
+    /// Hands the turn to the other side (any value but 1 becomes 1) and redraws the turn display.
+    void CambiarTurnoJugador();
+    /// Whether a human is on turn: always in a two-player match, on turn 1 against the computer.
+    bool TurnoDeJugador();
+    /// Starts the computer's turn 2 seconds from now.
+    void RespuestaCPU();
+    /// Shows a floating message for 1.5 s on the banner tagged "mensaje", if there is one.
+    void MostrarMensaje(std::string texto);
+    /// Appends a question line and an answer line to the log.
+    void GuardarLog(std::string textoPregunta, std::string respuesta);
+    /// Paints the objects tagged "player1Colorify" and "player2Colorify" in the players' colours.
+    void ColorBoards();
+
+    // Question checks.
+    /// The answer to `pregunta` about `checkForAssistant`, or, without a card, about the secret
+    /// card of the side not on turn.
+    bool CheckPreguntaCorrecta(const std::string& pregunta,
+                               const fichaAtributos* checkForAssistant);
+    /// Whether `nombreElegido` names the secret card of the side not on turn, ignoring case.
+    bool ComprobarAciertoPlayer(const std::string& nombreElegido);
+
+    // The opening.
+    /// One step of the camera's approach to the table.
+    void GoToTable();
+
+    // The computer opponent.
+    /// Starts a computer turn.
+    void IniciarTurnoCPU();
+
+    float GoToTable_Stop = 0;
+    float GoToTable_Time = 2;
+    float GoToTable_Steps = 200;
+    float GoToSpot_Speed = 0.3f;
+    std::string caraElegida;
+    SceneObject* tableroJugador = nullptr;
+    SceneObject* tableroJugador2 = nullptr;
+    SceneObject* posicionJugador = nullptr;
+    SceneObject* posicionJugador2 = nullptr;
+    SceneObject* fichaJugador = nullptr;
+    SceneObject* fichaJugador2 = nullptr;
+    fichaAtributos* personajePlayer2 = nullptr;
+    fichaAtributos* personajePlayer = nullptr;
+    bool partidaIniciada = false;
+    int fichasRestantesCPU = 24;
+    int restantesPlayer1 = 24;
+    int restantesPlayer2 = 24;
+    int player1CharId = 0;
+    int player2CharId = 0;
+    int turnoDe = 0;
+    int lastLogSaved = 0;
+    std::array<fichaAtributos*, 24> allCharsCPU{};
+    std::vector<SceneObject*> allP1Boards;
+    std::vector<SceneObject*> allP2Boards;
+    int forceBoardIndex = -1;
+    std::array<std::string, 18> tiposPreguntas;
+    std::vector<std::string> logPreguntas;
+
+  private:
+    int ChooseBoard();
+    void ShowOnlyBoard(int board);
+    void CollectCards();
+    const fichaAtributos* SecretCardOfSideNotOnTurn() const;
+
+    float GoToTable_Step = 0;
+    SceneObject* coin = nullptr;
+    ControlInterfaz* CtrlUI = nullptr;
+    int preguntasRealizadas = 0;
+};
+
+}  // namespace fd
