@@ -18,6 +18,7 @@ class SqliteSettingsStore : public SettingsStore {
     /// Opens the store in `file`, starting a fresh one (and keeping a copy) when it is broken.
     explicit SqliteSettingsStore(const std::filesystem::path& file);
 
+    // The SettingsStore operations: reads from memory, writes committed to the file at once.
     int ReadInt(const std::string& key) override;
     void WriteInt(const std::string& key, int value) override;
     std::string ReadString(const std::string& key) override;
