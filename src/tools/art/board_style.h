@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/art/rgba.h"
+
+namespace fd::art {
+
+/// What fills the space behind a portrait.
+enum class BackdropPattern { Bubbles, Stripes, Dots };
+
+/// The look of one board design, shared by its portraits, card back and board surface.
+struct BoardStyle {
+    std::string folder;
+    Rgba skyTop;     // backdrop gradient, top
+    Rgba skyBottom;  // backdrop gradient, bottom
+    BackdropPattern pattern = BackdropPattern::Bubbles;
+    Rgba patternColour;         // drawn over the backdrop, usually translucent
+    Rgba frame;                 // the card's border
+    Rgba frameTrim;             // a thin line inside the border
+    Rgba ink;                   // outlines of the drawing
+    float inkWidth = 3;         // outline width in design units
+    bool blush = false;         // rosy cheeks
+    std::vector<Rgba> clothes;  // shirt colours the characters pick from
+    Rgba surface;               // the board the cards stand on
+};
+
+/// The style of the board design whose picture folder is `folder` ("default", "1", "2");
+/// any other folder gets the default design's look.
+BoardStyle StyleForFolder(const std::string& folder);
+
+/// The folders that have a look of their own, board 0 first.
+const std::vector<std::string>& StyledFolders();
+
+}  // namespace fd::art

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/art/portrait_context.h"
+
+namespace fd::art {
+
+/// Shoulders in the character's shirt, and the neck.
+void DrawBody(const PortraitContext& p);
+
+/// The ears and the head's skin, with a shine on a bald head.
+void DrawHead(const PortraitContext& p);
+
+/// Eyes in the card's eye colour, eyebrows in its hair colour, nose, mouth and cheeks.
+void DrawFeatures(const PortraitContext& p);
+
+}  // namespace fd::art
