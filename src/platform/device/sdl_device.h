@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/device_services.h"
+
+namespace fd {
+
+/// The desktop device: the language from the system locale, reachability from the machine's
+/// routes, web pages through the desktop's browser and the time from the system clock.
+class SdlDevice : public DeviceServices {
+  public:
+    /// Opens a web address; returns whether it could.
+    using WebOpener = std::function<bool(const std::string& url)>;
+
+    /// `open_web` opens http(s) addresses; by default SDL_OpenURL, which starts the desktop's
+    /// handler directly, never through a shell.
+    explicit SdlDevice(WebOpener open_web = {});
+
+    std::optional<std::string> SystemLanguage() override;
+    /// FACEDOWN_NETWORK=0 or 1 forces the answer; otherwise the machine is checked each time.
+    bool NetworkReachable() override;
+    /// Opens http and https addresses; "market://" store addresses have no handler here.
+    bool OpenUrl(const std::string& url) override;
+    UtcTime UtcNow() override;
+
+  private:
+    WebOpener open_web_;
+};
+
+}  // namespace fd
