@@ -10,6 +10,7 @@ class BoxCollider : public Collider {
     const char* type_name() const override { return "BoxCollider"; }
     nlohmann::json Fields() const override;
 
+    /// Edge lengths; the default fits the unit box mesh.
     Vec3 size{1, 1, 1};
 };
 

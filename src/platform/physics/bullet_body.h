@@ -23,6 +23,7 @@ class BulletBody {
     BulletBody(const BulletBody&) = delete;
     BulletBody& operator=(const BulletBody&) = delete;
 
+    /// The object the body belongs to.
     SceneObject& object() const { return object_; }
     /// Joins or leaves `world` with the object's active state and takes in its settings, its
     /// velocities and any move of its transform.

@@ -25,9 +25,6 @@ class BulletPhysicsWorld : public PhysicsWorld {
     void Track(Component& component) override;
     void Forget(Component& component) override;
 
-    /// Number of objects that have a body (shown or not).
-    int body_count() const { return static_cast<int>(entries_.size()); }
-
   private:
     struct Entry {
         SceneObject* object;

@@ -11,6 +11,7 @@ class CylinderCollider : public Collider {
     const char* type_name() const override { return "CylinderCollider"; }
     nlohmann::json Fields() const override;
 
+    /// Radius and height before the object's scale: the defaults fit the unit cylinder mesh.
     float radius = 0.5f;
     float height = 1;
 };

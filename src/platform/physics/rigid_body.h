@@ -15,9 +15,11 @@ class RigidBody : public Component {
 
     /// Linear velocity in world units per second.
     const Vec3& velocity() const { return velocity_; }
+    /// Sets the velocity; the world takes it at its next step.
     void set_velocity(const Vec3& velocity) { velocity_ = velocity; }
     /// Angular velocity in radians per second about world axes.
     const Vec3& angular_velocity() const { return angular_velocity_; }
+    /// Sets the spin; the world takes it (clamped) at its next step.
     void set_angular_velocity(const Vec3& velocity) { angular_velocity_ = velocity; }
 
     /// An instantaneous impulse: the velocity changes by `impulse` / mass. Ignored when kinematic.
