@@ -1,5 +1,7 @@
 #include "tools/art/beard_painter.h"
 
+#include <vector>
+
 #include "tools/art/primitives.h"
 
 namespace fd::art {
@@ -7,14 +9,15 @@ namespace {
 
 Shape Beard(const FaceGeometry& f) {
     const float cx = f.centre.x;
-    const Shape thick = Grow(f.Head(), 6);
-    const Shape jaw = Intersect(
-        thick, RoundedRect({cx - f.rx - 12, f.noseY + 2, cx + f.rx + 12, f.chinY + 40}, 0));
-    const Shape sides = Intersect(
-        thick, Union(RoundedRect({cx - f.rx - 12, f.earLeft.y, cx - f.rx + 14, f.noseY + 10}, 0),
-                     RoundedRect({cx + f.rx - 14, f.earRight.y, cx + f.rx + 12, f.noseY + 10}, 0)));
+    const float side = f.rx + 14;
+    // From ear to ear under the cheeks, dipping to just below the nose.
+    std::vector<Vec2> edge =
+        CurvePoints({cx - side, f.earLeft.y}, {cx, f.noseY + 34}, {cx + side, f.earRight.y}, 16);
+    edge.push_back({cx + side, f.chinY + 40});
+    edge.push_back({cx - side, f.chinY + 40});
+    const Shape jaw = Intersect(Grow(f.Head(), 6), Polygon(std::move(edge)));
     const Shape chin = Ellipse({cx, f.chinY + 4}, f.rx * 0.6f, 20);
-    return Subtract(Union({jaw, sides, chin}), Ellipse({cx, f.mouthY - 3}, 25, 13));
+    return Subtract(Union(jaw, chin), Ellipse({cx, f.mouthY - 3}, 25, 13));
 }
 
 Shape Moustache(const FaceGeometry& f) {

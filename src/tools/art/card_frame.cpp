@@ -36,6 +36,19 @@ void Pattern(Canvas& canvas, const BoardStyle& style, const Shape& window) {
     }
 }
 
+/// Each design marks the corners of its cards its own way.
+Shape CornerMark(BackdropPattern pattern, Vec2 at) {
+    switch (pattern) {
+        case BackdropPattern::Stripes:
+            return Polygon(
+                {{at.x, at.y - 5}, {at.x + 5, at.y}, {at.x, at.y + 5}, {at.x - 5, at.y}});
+        case BackdropPattern::Dots:
+            return Star(at, 5.5f, 2.4f, 5, Deg(-90));
+        default:
+            return Circle(at, 3);
+    }
+}
+
 }  // namespace
 
 Shape CardWindow() {
@@ -55,7 +68,7 @@ void DrawFrame(Canvas& canvas, const BoardStyle& style) {
     canvas.Fill(Subtract(card, window), style.frame);
     canvas.Fill(InnerRing(Grow(window, 4), 3), style.frameTrim);
     for (Vec2 at : {Vec2{6, 6}, Vec2{kW - 6, 6}, Vec2{6, kH - 6}, Vec2{kW - 6, kH - 6}}) {
-        canvas.Fill(Circle(at, 3), style.frameTrim);
+        canvas.Fill(CornerMark(style.pattern, at), style.frameTrim);
     }
 }
 

@@ -10,13 +10,13 @@ namespace {
 constexpr Vec2 kCentre{128, 128};
 const Rgba kRim = Hex(0xB7832A);
 const Rgba kDeep = Hex(0x9A6A12);
-const Rgba kRaised = Hex(0xFBD96B);
+const Rgba kRaised = Hex(0xFFEB9A);
 
 /// Draws `emblem` as if struck into the metal: a shadow below right, a bright face on top.
 void Emboss(Canvas& canvas, const Shape& emblem) {
     canvas.Fill(Translate(emblem, {3, 4}), WithAlpha(kDeep, 0.9f));
     canvas.Fill(Translate(emblem, {-1.5f, -1.5f}), Rgba{1, 0.97f, 0.8f, 0.8f});
-    canvas.Fill(emblem, RadialGradient({100, 90}, 150, kRaised, Hex(0xE9B23C)));
+    canvas.Fill(emblem, RadialGradient({100, 90}, 150, kRaised, Hex(0xF2C24E)));
 }
 
 void Blank(Canvas& canvas) {

@@ -28,10 +28,10 @@ void DrawPortrait(Canvas& canvas, const CardAttributes& card, int number, const 
     DrawHairBehind(p);
     DrawBody(p);
     DrawHead(p);
-    DrawEarrings(p);
     DrawFeatures(p);
     DrawFacialHair(p);
     DrawHairOnTop(p);
+    DrawEarrings(p);  // over a beard's sideburns, which would hide them
     DrawHat(p);
     DrawHairAccessory(p);
     DrawGlasses(p);
