@@ -54,6 +54,12 @@ ControlPartida::ControlPartida() {
     Operation("ColorBoards", &ControlPartida::ColorBoards);
     Operation("ComprobarAciertoPlayer", &ControlPartida::ComprobarAciertoPlayer);
     Operation("GoToTable", &ControlPartida::GoToTable);
+    Operation("UbicarCamara", &ControlPartida::UbicarCamara);
+    Operation("LanzarMoneda", &ControlPartida::LanzarMoneda);
+    Operation("FinalizarMoneda", &ControlPartida::FinalizarMoneda);
+    Operation("UbicarJugador", &ControlPartida::UbicarJugador);
+    Operation("ShowPlayerTurn", &ControlPartida::ShowPlayerTurn);
+    Operation("MensajeInicio", &ControlPartida::MensajeInicio);
     Operation("IniciarTurnoCPU", &ControlPartida::IniciarTurnoCPU);
 }
 
@@ -230,25 +236,6 @@ bool ControlPartida::ComprobarAciertoPlayer(const std::string& nombreElegido) {
         return false;
     }
     return Lower(card->nombre) == Lower(nombreElegido);
-}
-
-void ControlPartida::GoToTable() {
-    SceneObject* camera = scene().main_camera();
-    if (!camera) {
-        CancelInvoke("GoToTable");
-        return;
-    }
-    Transform& t = camera->transform();
-    const Vec3 p = t.position();
-    if (p.z >= GoToTable_Stop) {
-        if (CtrlUI)
-            CtrlUI->IniciarSeleccionFichas(1);
-        CancelInvoke("GoToTable");
-        return;
-    }
-    t.set_position({p.x, p.y, p.z + GoToTable_Step});
-    if (coin)
-        t.LookAt(coin->transform().position());
 }
 
 void ControlPartida::IniciarTurnoCPU() {

@@ -48,6 +48,21 @@ class ControlPartida : public Component {
     // The opening.
     /// One step of the camera's approach to the table.
     void GoToTable();
+    /// Starts the move to the seat when the starter is already known (a replay).
+    void UbicarCamara();
+    /// Throws the coin with a seeded spin; it is read 1.5 s later.
+    void LanzarMoneda();
+    /// Reads the coin, stores and announces who starts, and sends the camera to the seat.
+    void FinalizarMoneda();
+    /// One step of the camera's move to the seat of the player at the device.
+    void UbicarJugador();
+    /// Two-player matches: opens the hand-over screen for the starting player.
+    void ShowPlayerTurn();
+    /// Shows the start message and, when the computer starts, schedules its first turn.
+    void MensajeInicio();
+    /// The side the coin shows for a rotation about its z axis: "cruz" strictly between 170°
+    /// and 190°, "cara" otherwise.
+    static std::string LadoMoneda(float z_degrees);
 
     // The computer opponent.
     /// Starts a computer turn.

@@ -1,5 +1,10 @@
 #include "match_screen/ControlInterfaz.h"
 
+#include "match/ControlPartida.h"
+#include "platform/engine.h"
+#include "platform/host_bridge.h"
+#include "platform/scene.h"
+
 namespace fd {
 
 ControlInterfaz::ControlInterfaz() {
@@ -8,6 +13,28 @@ ControlInterfaz::ControlInterfaz() {
     Operation("ChangeVisibilityPanelJuego", &ControlInterfaz::ChangeVisibilityPanelJuego);
     Operation("ChangeVisibilityPanelChangePlayer",
               &ControlInterfaz::ChangeVisibilityPanelChangePlayer);
+    Operation("ElegidoLadoCoin", &ControlInterfaz::ElegidoLadoCoin);
+    Operation("ChangeVisibilityPanelCoin", &ControlInterfaz::ChangeVisibilityPanelCoin);
+}
+
+void ControlInterfaz::Awake() {
+    SoundCoin = engine().assets().LoadClip("sounds/coin");
+    if (SceneObject* game = scene().FindWithTag("GameController")) {
+        CtrlPartida = game->GetComponent<ControlPartida>();
+    }
+}
+
+void ControlInterfaz::ElegidoLadoCoin(std::string lado) {
+    Bridge().ShowInterstitial();
+    if (!CtrlPartida || !CtrlPartida->caraElegida.empty())
+        return;
+    CtrlPartida->caraElegida = lado;
+    CtrlPartida->LanzarMoneda();
+    ChangeVisibilityPanelCoin();
+}
+
+void ControlInterfaz::ChangeVisibilityPanelCoin() {
+    calls.push_back("ChangeVisibilityPanelCoin()");
 }
 
 void ControlInterfaz::SwitchElementosTurnoJugador() {

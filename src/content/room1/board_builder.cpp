@@ -3,6 +3,7 @@
 #include "content/common/scene_helpers.h"
 #include "match/fichaAtributos.h"
 #include "platform/engine.h"
+#include "platform/physics/box_collider.h"
 
 namespace fd::content {
 namespace {
@@ -62,7 +63,7 @@ CardSlot SlotOfCard(int number) {
 
 SceneObject& BuildBoard(Scene& scene, const Roster& roster, int side, SceneObject* parent) {
     // Seat 1 sits on +x and seat 2 on -x; each board turns its cards towards its own seat.
-    const float x = side == 1 ? 0.30f : -0.30f;
+    const float x = side == 1 ? 0.46f : -0.46f;
     const float turn = side == 1 ? -90.0f : 90.0f;
     SceneObject& board =
         Place(scene, "board" + std::to_string(roster.board) + "_p" + std::to_string(side), parent,
@@ -71,6 +72,7 @@ SceneObject& BuildBoard(Scene& scene, const Roster& roster, int side, SceneObjec
         Shape(scene, "base", &board, MeshShape::Box, {0, 0.01f, 0.13f}, {0.66f, 0.02f, 0.42f},
               {1, 1, 1, 1}, "textures/board_" + roster.folder);
     base.set_tag(side == 1 ? "player1Colorify" : "player2Colorify");
+    base.AddComponent<BoxCollider>();
     for (int depth = 1; depth < kRows; ++depth) {
         Shape(scene, "grada" + std::to_string(depth), &board, MeshShape::Box,
               {0, 0.01f + depth * kRowRise / 2, depth * kRowDepth}, {0.6f, depth * kRowRise, 0.07f},

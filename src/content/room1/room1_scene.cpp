@@ -7,6 +7,9 @@
 #include "match_screen/transicionMensaje.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/cylinder_collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -27,11 +30,19 @@ SceneObject& AddCamera(Scene& scene) {
 
 void AddTableAndCoin(Scene& scene) {
     Shape(scene, "table", nullptr, MeshShape::Box, {0, kTableTop - 0.02f, 0}, {1.6f, 0.04f, 1.2f},
-          {1, 1, 1, 1}, "textures/table");
+          {1, 1, 1, 1}, "textures/table")
+        .AddComponent<BoxCollider>();
+    // The coin waits, hidden, 3 cm above the table: thrown from flat on the table its edge
+    // strikes the top at once and one face wins two throws in three.
     SceneObject& coin =
-        Shape(scene, "coin", nullptr, MeshShape::Cylinder, {0, kTableTop + 0.003f, 0},
+        Shape(scene, "coin", nullptr, MeshShape::Cylinder, {0, kTableTop + 0.033f, 0},
               {0.1f, 0.006f, 0.1f}, {1, 1, 1, 1}, "textures/coin_cara");
     coin.set_tag("coin");
+    coin.AddComponent<CylinderCollider>();
+    // Still until it is thrown: the throw switches gravity on.
+    auto& body = coin.AddComponent<RigidBody>();
+    body.mass = 1;
+    body.use_gravity = false;
     coin.GetComponent<MeshRenderer>()->back_texture =
         scene.engine().assets().LoadTexture("textures/coin_cruz");
 }
