@@ -12,10 +12,10 @@ enum class BackdropPattern { Bubbles, Stripes, Dots };
 
 /// The look of one board design, shared by its portraits, card back and board surface.
 struct BoardStyle {
-    std::string folder;
-    Rgba skyTop;     // backdrop gradient, top
-    Rgba skyBottom;  // backdrop gradient, bottom
-    BackdropPattern pattern = BackdropPattern::Bubbles;
+    std::string folder;                                  // picture folder under "chars/"
+    Rgba skyTop;                                         // backdrop gradient, top
+    Rgba skyBottom;                                      // backdrop gradient, bottom
+    BackdropPattern pattern = BackdropPattern::Bubbles;  // also picks the corner marks
     Rgba patternColour;         // drawn over the backdrop, usually translucent
     Rgba frame;                 // the card's border
     Rgba frameTrim;             // a thin line inside the border

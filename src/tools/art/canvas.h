@@ -17,8 +17,11 @@ class Canvas {
     /// A transparent picture of `width` by `height` pixels.
     Canvas(int width, int height, float scale = 1.0f);
 
+    /// Width in pixels.
     int width() const { return width_; }
+    /// Height in pixels.
     int height() const { return height_; }
+    /// Pixels per design unit.
     float scale() const { return scale_; }
 
     /// Paints every pixel with `colour`, replacing what was there.

@@ -5,8 +5,9 @@
 
 namespace fd::art {
 
-/// Design size of a card picture (portraits, the card back, the unknown character).
+/// Design width of a card picture (portraits, the card back, the unknown character).
 inline constexpr int kCardWidth = 256;
+/// Design height of a card picture.
 inline constexpr int kCardHeight = 320;
 
 /// The picture area inside the card's border.

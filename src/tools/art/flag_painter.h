@@ -7,8 +7,9 @@
 
 namespace fd::art {
 
-/// Design size of a flag picture, 3 by 2.
+/// Design width of a flag picture.
 inline constexpr int kFlagWidth = 192;
+/// Design height of a flag picture (3 by 2 with the width).
 inline constexpr int kFlagHeight = 128;
 
 /// The language codes that have a flag picture, in the order the language panel lists them.
