@@ -69,9 +69,4 @@ BoardStyle StyleForFolder(const std::string& folder) {
     return Meadow(folder);
 }
 
-const std::vector<std::string>& StyledFolders() {
-    static const std::vector<std::string> folders{"default", "1", "2"};
-    return folders;
-}
-
 }  // namespace fd::art

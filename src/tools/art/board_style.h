@@ -30,7 +30,4 @@ struct BoardStyle {
 /// any other folder gets the default design's look.
 BoardStyle StyleForFolder(const std::string& folder);
 
-/// The folders that have a look of their own, board 0 first.
-const std::vector<std::string>& StyledFolders();
-
 }  // namespace fd::art

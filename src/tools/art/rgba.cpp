@@ -26,8 +26,4 @@ Rgba WithAlpha(Rgba colour, float alpha) {
     return colour;
 }
 
-float Luminance(Rgba colour) {
-    return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
-}
-
 }  // namespace fd::art

@@ -27,7 +27,4 @@ Rgba Darker(Rgba colour, float amount);
 /// The colour with its alpha replaced.
 Rgba WithAlpha(Rgba colour, float alpha);
 
-/// Perceived brightness from 0 (black) to 1 (white), for picking a readable outline.
-float Luminance(Rgba colour);
-
 }  // namespace fd::art

@@ -79,13 +79,4 @@ Shape Rotate(const Shape& shape, Vec2 pivot, float radians) {
                  turned);
 }
 
-Shape MirrorX(const Shape& shape, float axis) {
-    const Box& b = shape.bounds();
-    return Shape(
-        [shape, axis](Vec2 p) {
-            return shape.Distance({2 * axis - p.x, p.y});
-        },
-        {2 * axis - b.x1, b.y0, 2 * axis - b.x0, b.y1});
-}
-
 }  // namespace fd::art

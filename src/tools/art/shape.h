@@ -68,7 +68,4 @@ Shape Translate(const Shape& shape, Vec2 offset);
 /// The region turned by `radians` about `pivot` (clockwise on screen).
 Shape Rotate(const Shape& shape, Vec2 pivot, float radians);
 
-/// The region mirrored across the vertical line x = `axis`.
-Shape MirrorX(const Shape& shape, float axis);
-
 }  // namespace fd::art
