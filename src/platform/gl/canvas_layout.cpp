@@ -1,0 +1,145 @@
+#include "platform/gl/canvas_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace fd {
+namespace {
+
+glm::mat3 Translation(Vec2 t) {
+    glm::mat3 m(1);
+    m[2] = glm::vec3(t, 1);
+    return m;
+}
+
+// The object's own rotation and scale, seen straight on: spins about z turn the rectangle,
+// turns about x or y squash it as they would in perspective-free view.
+glm::mat3 RotationScale(const Transform& t) {
+    const glm::mat3 rs =
+        glm::mat3_cast(t.local_rotation()) * glm::mat3(glm::scale(glm::mat4(1), t.local_scale()));
+    glm::mat3 m(1);
+    m[0] = glm::vec3(rs[0].x, rs[0].y, 0);
+    m[1] = glm::vec3(rs[1].x, rs[1].y, 0);
+    return m;
+}
+
+struct Parent {
+    glm::mat3 to_screen;
+    Vec2 size;
+    float opacity;
+    bool interactable;
+};
+
+// An object without a rectangle transform fills its parent.
+struct Placement {
+    Vec2 anchor_min{0, 0};
+    Vec2 anchor_max{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchored_position{0, 0};
+    Vec2 size_delta{0, 0};
+};
+
+Placement PlacementOf(const SceneObject& object) {
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!rt)
+        return {};
+    return {rt->anchor_min, rt->anchor_max, rt->pivot, rt->anchored_position, rt->size_delta};
+}
+
+void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) {
+    if (!object.active_self() || object.destroyed())
+        return;
+    const Placement p = PlacementOf(object);
+    const Vec2 low = p.anchor_min * parent.size;
+    const Vec2 high = p.anchor_max * parent.size;
+    const Vec2 size = high - low + p.size_delta;
+    // Effects move, spin and scale widgets through their transform, on top of the layout.
+    const Vec3& moved = object.transform().local_position();
+    const Vec2 pivot = low + (high - low) * p.pivot + p.anchored_position + Vec2(moved);
+    UiNode node;
+    node.object = &object;
+    node.size = size;
+    node.to_screen = parent.to_screen * Translation(pivot) * RotationScale(object.transform()) *
+                     Translation(-p.pivot * size);
+    node.opacity = parent.opacity;
+    node.interactable = parent.interactable;
+    if (const auto* group = object.GetComponent<CanvasGroup>()) {
+        node.opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
+        node.interactable = node.interactable && group->interactable;
+    }
+    out.push_back(node);
+    const Parent next{node.to_screen, size, node.opacity, node.interactable};
+    for (SceneObject* child : object.children())
+        Visit(*child, next, out);
+}
+
+bool UnderAnotherCanvas(const SceneObject& object) {
+    for (const SceneObject* o = object.parent(); o; o = o->parent()) {
+        if (o->GetComponent<Canvas>())
+            return true;
+    }
+    return false;
+}
+
+void VisitCanvas(const Canvas& canvas, Vec2 screen, std::vector<UiNode>& out) {
+    const Vec2 reference = glm::max(canvas.reference_size, Vec2{1, 1});
+    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    const Vec2 offset = (screen - reference * scale) * 0.5f;
+    glm::mat3 to_screen = Translation(offset);
+    to_screen[0].x = scale;
+    to_screen[1].y = scale;
+    UiNode root;
+    root.object = &canvas.object();
+    root.to_screen = to_screen;
+    root.size = reference;
+    out.push_back(root);
+    const Parent parent{to_screen, reference, 1, true};
+    for (SceneObject* child : canvas.object().children())
+        Visit(*child, parent, out);
+}
+
+}  // namespace
+
+std::vector<UiNode> CanvasLayout::Build(const Scene& scene, Vec2 screen_size) {
+    std::vector<const Canvas*> canvases;
+    for (const Canvas* c : scene.FindComponents<Canvas>()) {
+        if (c->active() && !UnderAnotherCanvas(c->object()))
+            canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sort_order < b->sort_order;
+    });
+    std::vector<UiNode> nodes;
+    for (const Canvas* c : canvases)
+        VisitCanvas(*c, screen_size, nodes);
+    return nodes;
+}
+
+Vec2 CanvasLayout::ToScreen(const UiNode& node, Vec2 local) {
+    return Vec2(node.to_screen * glm::vec3(local, 1));
+}
+
+bool CanvasLayout::Contains(const UiNode& node, Vec2 screen_point) {
+    const glm::mat2 linear(Vec2(node.to_screen[0]), Vec2(node.to_screen[1]));
+    if (std::abs(glm::determinant(linear)) < 1e-9f)
+        return false;
+    const Vec2 local = glm::inverse(linear) * (screen_point - Vec2(node.to_screen[2]));
+    return local.x >= 0 && local.y >= 0 && local.x <= node.size.x && local.y <= node.size.y;
+}
+
+float CanvasLayout::PixelsPerUnit(const UiNode& node) {
+    const glm::mat2 linear(Vec2(node.to_screen[0]), Vec2(node.to_screen[1]));
+    return std::sqrt(std::abs(glm::determinant(linear)));
+}
+
+bool CanvasLayout::AxisAligned(const UiNode& node) {
+    return std::abs(node.to_screen[0].y) < 1e-6f && std::abs(node.to_screen[1].x) < 1e-6f &&
+           node.to_screen[0].x > 0 && node.to_screen[1].y > 0;
+}
+
+}  // namespace fd

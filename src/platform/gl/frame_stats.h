@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fd {
+
+/// What the renderer did in its last drawn frame, for benchmarks and tests.
+struct FrameStats {
+    int draw_calls = 0;
+    int texture_binds = 0;
+    int vertex_array_binds = 0;
+    int program_binds = 0;
+    int meshes = 0;
+    int ui_quads = 0;
+    int triangles = 0;
+};
+
+}  // namespace fd

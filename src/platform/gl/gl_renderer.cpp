@@ -1,0 +1,124 @@
+#include "platform/gl/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/engine.h"
+#include "platform/gl/canvas_layout.h"
+#include "platform/gl/fingerprint.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace fd {
+namespace {
+
+// Pictures whose owners are gone are freed this often, in drawn frames.
+constexpr long kSweepEvery = 120;
+const Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create() {
+    if (!glGetString(GL_VERSION)) {
+        Log("renderer: no GL context is current");
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    r->mesh_pass_ = std::make_unique<MeshPass>();
+    r->ui_pass_ = std::make_unique<UiPass>();
+    if (!r->mesh_pass_->ready() || !r->ui_pass_->ready()) {
+        Log("renderer: the shaders cannot be built; nothing can be drawn");
+        return nullptr;
+    }
+    return r;
+}
+
+void GlRenderer::SetTarget(Vec2 drawable_size, PixelRect screen) {
+    drawable_ = drawable_size;
+    screen_ = screen;
+    has_target_ = true;
+}
+
+PixelRect GlRenderer::ScreenRect(const Scene& scene) const {
+    if (has_target_)
+        return screen_;
+    const Vec2 size = scene.engine().screen_size();
+    return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void GlRenderer::Render(Scene& scene) {
+    if (!fonts_tried_) {
+        fonts_.Load(scene.engine().assets());
+        fonts_tried_ = true;
+    }
+    const PixelRect screen = ScreenRect(scene);
+    screen_ = screen;
+    if (screen.width <= 0 || screen.height <= 0) {
+        drew_ = false;
+        return;
+    }
+    const Vec2 size(screen.width, screen.height);
+    meshes_.Collect(scene, size.x / size.y);
+    ui_.Build(CanvasLayout::Build(scene, size), fonts_, atlas_);
+    Fingerprint print;
+    print.Add(meshes_.fingerprint());
+    print.Add(ui_.fingerprint());
+    print.Add(drawable_);
+    print.Add(screen);
+    changed_ = print.value() != last_print_;
+    last_print_ = print.value();
+    drew_ = changed_ || always_draw_ || redraw_requested_;
+    if (drew_)
+        Draw(screen);
+}
+
+void GlRenderer::Draw(const PixelRect& screen) {
+    redraw_requested_ = false;
+    stats_ = {};
+    const Vec2 drawable = has_target_ ? drawable_ : Vec2(screen.width, screen.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(screen.x, screen.y, screen.width, screen.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mesh_pass_->Draw(meshes_, textures_, stats_);
+    ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
+    glDisable(GL_SCISSOR_TEST);
+    if (++frames_ % kSweepEvery == 0)
+        textures_.Sweep();
+}
+
+ScreenPicture GlRenderer::ReadScreen() const {
+    ScreenPicture picture;
+    picture.width = screen_.width;
+    picture.height = screen_.height;
+    if (picture.width <= 0 || picture.height <= 0)
+        return picture;
+    const auto row = static_cast<std::size_t>(picture.width) * 4;
+    std::vector<std::uint8_t> bottom_up(row * static_cast<std::size_t>(picture.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(screen_.x, screen_.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottom_up.data());
+    picture.rgba.resize(bottom_up.size());
+    for (int y = 0; y < picture.height; ++y) {
+        const auto src =
+            bottom_up.begin() + static_cast<std::ptrdiff_t>(row) * (picture.height - 1 - y);
+        std::copy(src, src + static_cast<std::ptrdiff_t>(row),
+                  picture.rgba.begin() + static_cast<std::ptrdiff_t>(row) * y);
+    }
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    return picture;
+}
+
+}  // namespace fd

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gl/font_library.h"
+#include "platform/gl/frame_stats.h"
+#include "platform/gl/glyph_atlas.h"
+#include "platform/gl/mesh_draw_list.h"
+#include "platform/gl/mesh_pass.h"
+#include "platform/gl/pixel_rect.h"
+#include "platform/gl/texture_cache.h"
+#include "platform/gl/ui_geometry.h"
+#include "platform/gl/ui_pass.h"
+#include "platform/renderer.h"
+
+namespace fd {
+
+/// An RGBA picture read back from the screen, rows from the top.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+/// Draws scenes with OpenGL ES 3.0: the main camera's view of the lit meshes, then the user
+/// interface on top. A frame that would look exactly like the last one is not drawn again.
+class GlRenderer : public Renderer {
+  public:
+    /// A renderer for the GL context current on this thread; null (with a log line) when its
+    /// shaders cannot be built.
+    static std::unique_ptr<GlRenderer> Create();
+    ~GlRenderer() override;
+
+    void Render(Scene& scene) override;
+
+    /// Where to draw: the drawable's size and, inside it, the game screen; the rest is black.
+    void SetTarget(Vec2 drawable_size, PixelRect screen);
+    /// Draws every frame, changed or not (for screenshots and frame-time measurements).
+    void set_always_draw(bool always) { always_draw_ = always; }
+    /// Draws the next frame even if nothing changed (after the window was uncovered or resized).
+    void RequestRedraw() { redraw_requested_ = true; }
+
+    /// Whether the last Render call drew (so the window needs its buffers swapped).
+    bool drew_last_frame() const { return drew_; }
+    /// Whether the last rendered frame differed from the one before it.
+    bool picture_changed() const { return changed_; }
+    /// Counts of the last drawn frame.
+    const FrameStats& stats() const { return stats_; }
+    /// The game screen as last drawn.
+    ScreenPicture ReadScreen() const;
+
+  private:
+    GlRenderer();
+    PixelRect ScreenRect(const Scene& scene) const;
+    void Draw(const PixelRect& screen);
+
+    std::unique_ptr<MeshPass> mesh_pass_;
+    std::unique_ptr<UiPass> ui_pass_;
+    TextureCache textures_;
+    FontLibrary fonts_;
+    GlyphAtlas atlas_;
+    MeshDrawList meshes_;
+    UiGeometry ui_;
+    bool fonts_tried_ = false;
+    Vec2 drawable_{0, 0};
+    PixelRect screen_;
+    bool has_target_ = false;
+    std::uint64_t last_print_ = 0;
+    bool always_draw_ = false;
+    bool redraw_requested_ = true;
+    bool drew_ = false;
+    bool changed_ = true;
+    long frames_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace fd

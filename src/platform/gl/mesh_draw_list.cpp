@@ -1,0 +1,66 @@
+#include "platform/gl/mesh_draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/gl/fingerprint.h"
+#include "platform/scene.h"
+
+namespace fd {
+namespace {
+
+// Backs fall back to the main picture, so a coin or card without one shows the same on both sides.
+MeshDraw DrawOf(const MeshRenderer& r, const CameraView& view) {
+    MeshDraw d;
+    d.shape = r.shape;
+    d.main = r.material.main_texture;
+    d.back = r.back_texture ? r.back_texture : r.material.main_texture;
+    d.model = r.object().transform().LocalToWorld();
+    d.color = r.material.color;
+    d.lit = r.lit;
+    d.mirrored = glm::determinant(glm::mat3(d.model)) < 0;
+    d.depth = -(view.view * d.model[3]).z;
+    return d;
+}
+
+void AddToPrint(Fingerprint& print, const MeshDraw& d) {
+    print.Add(d.shape);
+    print.Add(d.main.get());
+    print.Add(d.back.get());
+    print.Add(d.model);
+    print.Add(d.color);
+    print.Add(d.lit);
+}
+
+}  // namespace
+
+void MeshDrawList::Collect(const Scene& scene, float aspect) {
+    opaque_.clear();
+    transparent_.clear();
+    camera_ = CameraView::Of(scene, aspect);
+    Fingerprint print;
+    print.Add(camera_.has_value());
+    if (!camera_) {
+        fingerprint_ = print.value();
+        return;
+    }
+    print.Add(camera_->view);
+    print.Add(camera_->projection);
+    print.Add(camera_->background);
+    for (const MeshRenderer* r : scene.FindComponents<MeshRenderer>()) {
+        if (!r->active())
+            continue;
+        MeshDraw d = DrawOf(*r, *camera_);
+        AddToPrint(print, d);
+        (d.color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(d));
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return std::tuple(a.shape, a.main.get(), a.back.get(), a.lit) <
+               std::tuple(b.shape, b.main.get(), b.back.get(), b.lit);
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+    fingerprint_ = print.value();
+}
+
+}  // namespace fd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gl/camera_view.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace fd {
+
+/// One mesh renderer to draw this frame.
+struct MeshDraw {
+    MeshShape shape = MeshShape::Box;
+    std::shared_ptr<Texture> main;
+    std::shared_ptr<Texture> back;
+    glm::mat4 model{1};
+    Color color{1, 1, 1, 1};
+    bool lit = true;
+    bool mirrored = false;  // a negative scale turns the triangles' winding round
+    float depth = 0;        // distance along the view direction
+};
+
+/// The shown meshes of a scene as the main camera sees them, sorted so that repeated shapes and
+/// pictures are drawn together: opaque ones by shape and picture, see-through ones far to near.
+class MeshDrawList {
+  public:
+    /// Gathers the meshes of `scene` for a screen of this aspect; without a main camera the
+    /// list stays empty.
+    void Collect(const Scene& scene, float aspect);
+
+    const std::optional<CameraView>& camera() const { return camera_; }
+    const std::vector<MeshDraw>& opaque() const { return opaque_; }
+    const std::vector<MeshDraw>& transparent() const { return transparent_; }
+    /// A print of everything gathered, equal between frames that would look the same.
+    std::uint64_t fingerprint() const { return fingerprint_; }
+
+  private:
+    std::optional<CameraView> camera_;
+    std::vector<MeshDraw> opaque_;
+    std::vector<MeshDraw> transparent_;
+    std::uint64_t fingerprint_ = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,156 @@
+#include "platform/gl/mesh_pass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace fd {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_face;
+uniform mat4 u_view_projection;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+flat out float v_face;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normal_matrix * a_normal;
+    v_uv = a_uv;
+    v_face = a_face;
+    gl_Position = u_view_projection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+flat in float v_face;
+uniform sampler2D u_main;
+uniform sampler2D u_back;
+uniform vec4 u_color;
+uniform float u_lit;
+uniform vec3 u_light_direction;
+uniform vec3 u_camera_position;
+out vec4 o_color;
+const vec3 kKey = vec3(0.46, 0.45, 0.43);
+const vec3 kFill = vec3(0.26, 0.27, 0.30);
+const vec3 kSky = vec3(0.47, 0.48, 0.52);
+const vec3 kGround = vec3(0.30, 0.28, 0.27);
+void main() {
+    vec4 albedo = u_color;
+    if (v_face < 0.5) {
+        albedo *= texture(u_main, v_uv);
+    } else if (v_face < 1.5) {
+        albedo *= texture(u_back, v_uv);
+    } else {
+        albedo.rgb *= 0.9;
+    }
+    vec3 n = normalize(v_normal);
+    vec3 to_eye = normalize(u_camera_position - v_world);
+    // Wrapped diffuse keeps the shadow side soft instead of black.
+    float key = clamp(dot(n, -u_light_direction) * 0.5 + 0.5, 0.0, 1.0);
+    float fill = clamp(dot(n, to_eye) * 0.5 + 0.5, 0.0, 1.0);
+    vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5);
+    vec3 half_way = normalize(to_eye - u_light_direction);
+    float shine = pow(max(dot(n, half_way), 0.0), 40.0) * 0.08;
+    vec3 light = ambient + kKey * key * key + kFill * fill * fill;
+    vec3 shaded = albedo.rgb * light + vec3(shine);
+    o_color = vec4(mix(albedo.rgb, shaded, u_lit), albedo.a);
+}
+)";
+
+// The key light comes from above, a little from the left and from behind the viewer.
+const Vec3 kLightDirection = glm::normalize(Vec3{0.35f, -1.0f, 0.45f});
+
+}  // namespace
+
+MeshPass::MeshPass() {
+    if (!program_.Build("mesh", kVertexShader, kFragmentShader))
+        return;
+    glUseProgram(program_.id());
+    glUniform1i(program_.Uniform("u_main"), 0);
+    glUniform1i(program_.Uniform("u_back"), 1);
+}
+
+void MeshPass::SetFrameUniforms(const CameraView& view) {
+    const glm::mat4 view_projection = view.projection * view.view;
+    glUniformMatrix4fv(program_.Uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view_projection));
+    glUniform3fv(program_.Uniform("u_light_direction"), 1, glm::value_ptr(kLightDirection));
+    glUniform3fv(program_.Uniform("u_camera_position"), 1, glm::value_ptr(view.position));
+}
+
+void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats) {
+    const int shape = static_cast<int>(d.shape);
+    if (shape != bound.shape) {
+        glBindVertexArray(shapes_.vertex_array(d.shape));
+        bound.shape = shape;
+        ++stats.vertex_array_binds;
+    }
+    const GLuint main = textures.Get(d.main);
+    if (main != bound.main) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, main);
+        bound.main = main;
+        ++stats.texture_binds;
+    }
+    const GLuint back = textures.Get(d.back);
+    if (back != bound.back) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, back);
+        bound.back = back;
+        ++stats.texture_binds;
+    }
+    if (static_cast<int>(d.mirrored) != bound.mirrored) {
+        // The world's mirrored depth turns every triangle round; a mirrored object turns it back.
+        glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+        bound.mirrored = d.mirrored;
+    }
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix4fv(program_.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(program_.Uniform("u_normal_matrix"), 1, GL_FALSE,
+                       glm::value_ptr(normal_matrix));
+    glUniform4fv(program_.Uniform("u_color"), 1, glm::value_ptr(d.color));
+    glUniform1f(program_.Uniform("u_lit"), d.lit ? 1.0f : 0.0f);
+    const GLsizei count = shapes_.index_count(d.shape);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    ++stats.draw_calls;
+    ++stats.meshes;
+    stats.triangles += count / 3;
+}
+
+void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats) {
+    if (!ready() || !list.camera())
+        return;
+    glUseProgram(program_.id());
+    ++stats.program_binds;
+    SetFrameUniforms(*list.camera());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    Bound bound;
+    for (const MeshDraw& d : list.opaque())
+        DrawOne(d, textures, bound, stats);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& d : list.transparent())
+        DrawOne(d, textures, bound, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+}  // namespace fd

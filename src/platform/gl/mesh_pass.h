@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/gl/frame_stats.h"
+#include "platform/gl/mesh_draw_list.h"
+#include "platform/gl/shader_program.h"
+#include "platform/gl/shape_meshes.h"
+#include "platform/gl/texture_cache.h"
+
+namespace fd {
+
+/// Draws the meshes of a draw list, lit by one soft key light, a camera fill and a sky ambient.
+/// The program is bound once; each mesh costs its uniforms and only the binds that differ from
+/// the mesh before it.
+class MeshPass {
+  public:
+    /// Builds the program and the shapes in the current GL context.
+    MeshPass();
+    /// Whether the program compiled.
+    bool ready() const { return program_.id() != 0; }
+    /// Draws the list into the current viewport, with depth testing.
+    void Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats);
+
+  private:
+    struct Bound {
+        int shape = -1;
+        GLuint main = 0;
+        GLuint back = 0;
+        int mirrored = -1;
+    };
+    void SetFrameUniforms(const CameraView& view);
+    void DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats);
+
+    ShaderProgram program_;
+    ShapeMeshes shapes_;
+};
+
+}  // namespace fd

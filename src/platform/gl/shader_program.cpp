@@ -1,0 +1,82 @@
+#include "platform/gl/shader_program.h"
+
+#include <vector>
+
+#include "platform/log.h"
+
+namespace fd {
+namespace {
+
+std::string InfoLog(GLuint object, bool is_program) {
+    GLint length = 0;
+    if (is_program) {
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    } else {
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    }
+    std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    if (is_program) {
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    } else {
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    }
+    return text.data();
+}
+
+GLuint Compile(const char* name, GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        Log(std::string("renderer: shader ") + name +
+            " does not compile: " + InfoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (id_)
+        glDeleteProgram(id_);
+}
+
+bool ShaderProgram::Build(const char* name, const char* vertex_source,
+                          const char* fragment_source) {
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex_source);
+    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment_source);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log(std::string("renderer: shader ") + name + " does not link: " + InfoLog(program, true));
+        glDeleteProgram(program);
+        return false;
+    }
+    id_ = program;
+    return true;
+}
+
+GLint ShaderProgram::Uniform(const std::string& name) {
+    if (auto it = uniforms_.find(name); it != uniforms_.end())
+        return it->second;
+    const GLint location = glGetUniformLocation(id_, name.c_str());
+    uniforms_[name] = location;
+    return location;
+}
+
+}  // namespace fd

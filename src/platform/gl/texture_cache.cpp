@@ -1,0 +1,88 @@
+#include "platform/gl/texture_cache.h"
+
+#include "platform/log.h"
+
+namespace fd {
+namespace {
+
+GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return id;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_)
+        Release(entry.id);
+    if (white_)
+        glDeleteTextures(1, &white_);
+}
+
+void TextureCache::Release(GLuint id) {
+    if (id && id != white_)
+        glDeleteTextures(1, &id);
+}
+
+GLuint TextureCache::white() {
+    if (!white_) {
+        const std::uint8_t pixel[4] = {255, 255, 255, 255};
+        white_ = MakeTexture(1, 1, pixel, false);
+    }
+    return white_;
+}
+
+GLuint TextureCache::Upload(const Texture& texture) {
+    const auto expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
+    if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
+        Log("renderer: picture " + texture.path + " has no usable pixels; drawn white");
+        return 0;
+    }
+    return MakeTexture(texture.width, texture.height, texture.rgba.data(), true);
+}
+
+GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+    if (!texture)
+        return white();
+    auto it = entries_.find(texture.get());
+    // A freed picture's address may come back for a new one: the owner tells them apart.
+    if (it != entries_.end() && it->second.owner.lock() != texture) {
+        Release(it->second.id);
+        entries_.erase(it);
+        it = entries_.end();
+    }
+    if (it == entries_.end()) {
+        Entry entry{texture, Upload(*texture)};
+        if (!entry.id)
+            entry.id = white();
+        it = entries_.emplace(texture.get(), entry).first;
+        texture->gpu_id = entry.id;
+    }
+    return it->second.id;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired()) {
+            Release(it->second.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace fd

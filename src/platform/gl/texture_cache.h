@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include <GLES3/gl3.h>
+
+#include "platform/asset_store.h"
+
+namespace fd {
+
+/// The GPU copies of pictures: each texture is uploaded on first use and freed once its picture
+/// is gone. A missing or malformed picture draws as plain white.
+class TextureCache {
+  public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The GPU texture of `texture` (the white one for null), uploading it when needed.
+    GLuint Get(const std::shared_ptr<Texture>& texture);
+    /// A 1x1 white texture, for surfaces without a picture.
+    GLuint white();
+    /// Frees the GPU copies of pictures that no longer exist.
+    void Sweep();
+    /// Number of pictures on the GPU, the white one not counted.
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        GLuint id = 0;
+    };
+    GLuint Upload(const Texture& texture);
+    void Release(GLuint id);
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    GLuint white_ = 0;
+};
+
+}  // namespace fd

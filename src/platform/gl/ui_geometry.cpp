@@ -1,0 +1,204 @@
+#include "platform/gl/ui_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gl/fingerprint.h"
+#include "platform/gl/utf8.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text_label.h"
+
+namespace fd {
+namespace {
+
+constexpr float kInvisible = 0.002f;
+constexpr int kLargestGlyphPixels = 200;
+constexpr std::size_t kMaxCachedBlocks = 2048;
+
+// A pressed button darkens; one that refuses taps is greyed and half see-through.
+Color ButtonTint(const UiNode& node) {
+    const Button* button = node.object->GetComponent<Button>();
+    if (!button)
+        return {1, 1, 1, 1};
+    if (!button->interactable || !node.interactable)
+        return {0.78f, 0.78f, 0.78f, 0.5f};
+    return button->pressed ? Color{0.8f, 0.8f, 0.8f, 1} : Color{1, 1, 1, 1};
+}
+
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+}  // namespace
+
+void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, GlyphAtlas& atlas) {
+    BuildOnce(nodes, fonts, atlas);
+    if (atlas_full_) {
+        // Glyphs of sizes no longer shown fill the atlas up over time; start it afresh.
+        atlas.Clear();
+        BuildOnce(nodes, fonts, atlas);
+    }
+    Fingerprint print;
+    print.AddBytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    for (const UiBatch& b : batches_)
+        print.Add(b.texture.get());
+    print.Add(atlas.generation());
+    fingerprint_ = print.value();
+}
+
+void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
+                           GlyphAtlas& atlas) {
+    vertices_.clear();
+    batches_.clear();
+    atlas_full_ = false;
+    for (const UiNode& node : nodes) {
+        if (node.opacity < kInvisible)
+            continue;
+        if (const auto* image = node.object->GetComponent<Image>())
+            AddImage(node, *image);
+        if (const auto* raw = node.object->GetComponent<RawImage>())
+            AddRawImage(node, *raw);
+        if (const auto* label = node.object->GetComponent<TextLabel>(); label && fonts.loaded())
+            AddText(node, *label, fonts, atlas);
+    }
+}
+
+UiGeometry::Quad UiGeometry::RectQuad(const UiNode& node, Color color, float corner_radius) const {
+    Quad q;
+    const Vec2 s = node.size;
+    q.corners[0] = CanvasLayout::ToScreen(node, {0, 0});
+    q.corners[1] = CanvasLayout::ToScreen(node, {s.x, 0});
+    q.corners[2] = CanvasLayout::ToScreen(node, {s.x, s.y});
+    q.corners[3] = CanvasLayout::ToScreen(node, {0, s.y});
+    q.color = color;
+    const float ppu = CanvasLayout::PixelsPerUnit(node);
+    q.half_size = glm::abs(s) * 0.5f * ppu;
+    q.radius = std::clamp(corner_radius * ppu, 0.0f, std::min(q.half_size.x, q.half_size.y));
+    return q;
+}
+
+void UiGeometry::AddImage(const UiNode& node, const Image& image) {
+    Color color = image.color * ButtonTint(node);
+    color.a *= node.opacity * std::clamp(image.fade_alpha, 0.0f, 1.0f);
+    if (color.a < kInvisible)
+        return;
+    Quad q = RectQuad(node, color, image.corner_radius);
+    q.fill = image.sprite ? UiFill::Picture : UiFill::Plain;
+    Push(q, image.sprite, false);
+}
+
+void UiGeometry::AddRawImage(const UiNode& node, const RawImage& raw) {
+    Color color = raw.color * ButtonTint(node);
+    std::shared_ptr<Texture> texture = raw.texture;
+    if (raw.material) {
+        texture = raw.material->main_texture;
+        color *= raw.material->color;
+    }
+    color.a *= node.opacity;
+    if (color.a < kInvisible)
+        return;
+    Quad q = RectQuad(node, color, 0);
+    q.fill = texture ? UiFill::Picture : UiFill::Plain;
+    Push(q, texture, false);
+}
+
+const TextBlock& UiGeometry::LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts) {
+    std::string key = label.text;
+    key.push_back('\0');
+    AppendBytes(key, label.font_size);
+    AppendBytes(key, box);
+    AppendBytes(key, label.align);
+    AppendBytes(key, label.wrap);
+    AppendBytes(key, label.bold);
+    if (auto it = blocks_.find(key); it != blocks_.end())
+        return it->second;
+    if (blocks_.size() >= kMaxCachedBlocks)
+        blocks_.clear();
+    const TextStyle style{label.font_size, label.align, label.wrap, label.bold};
+    return blocks_[key] = TextLayout::Layout(DecodeUtf8(label.text), style, box, fonts);
+}
+
+void UiGeometry::AddText(const UiNode& node, const TextLabel& label, FontLibrary& fonts,
+                         GlyphAtlas& atlas) {
+    if (label.text.empty() || label.color.a * node.opacity < kInvisible)
+        return;
+    const TextBlock& block = LaidOut(label, node.size, fonts);
+    for (const PlacedGlyph& g : block.glyphs)
+        AddGlyph(node, g, block.font_size, label.bold, fonts, atlas);
+}
+
+void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_size, bool bold,
+                          FontLibrary& fonts, GlyphAtlas& atlas) {
+    const TextLabel& label = *node.object->GetComponent<TextLabel>();
+    const float ppu = CanvasLayout::PixelsPerUnit(node);
+    const int pixels =
+        std::clamp(static_cast<int>(std::lround(font_size * ppu)), 1, kLargestGlyphPixels);
+    const AtlasGlyph* slot = atlas.Get(fonts.Find(g.code, bold), pixels);
+    if (!slot) {
+        atlas_full_ = true;
+        return;
+    }
+    if (slot->width == 0 || slot->height == 0)
+        return;
+    Quad q;
+    q.fill = UiFill::Glyph;
+    q.color = label.color;
+    q.color.a *= node.opacity;
+    const float side = static_cast<float>(atlas.side());
+    q.uv_top_left = Vec2(slot->x, slot->y) / side;
+    q.uv_bottom_right = Vec2(slot->x + slot->width, slot->y + slot->height) / side;
+    const float w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
+    const float left = static_cast<float>(slot->left), top = static_cast<float>(slot->top);
+    if (CanvasLayout::AxisAligned(node)) {
+        // Straight text snaps its pen to whole pixels, so glyphs stay as sharp as drawn.
+        const Vec2 pen = glm::round(CanvasLayout::ToScreen(node, {g.x, g.baseline}));
+        const Vec2 low{pen.x + left, pen.y + top - h};
+        q.corners[0] = low;
+        q.corners[1] = low + Vec2{w, 0};
+        q.corners[2] = low + Vec2{w, h};
+        q.corners[3] = low + Vec2{0, h};
+    } else {
+        const Vec2 low{g.x + left / ppu, g.baseline + (top - h) / ppu};
+        const Vec2 size{w / ppu, h / ppu};
+        q.corners[0] = CanvasLayout::ToScreen(node, low);
+        q.corners[1] = CanvasLayout::ToScreen(node, low + Vec2{size.x, 0});
+        q.corners[2] = CanvasLayout::ToScreen(node, low + size);
+        q.corners[3] = CanvasLayout::ToScreen(node, low + Vec2{0, size.y});
+    }
+    Push(q, nullptr, true);
+}
+
+void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas) {
+    const bool textured = q.fill != UiFill::Plain;
+    UiBatch* batch = batches_.empty() ? nullptr : &batches_.back();
+    const bool same = batch && (!textured || !batch->textured ||
+                                (batch->glyph_atlas == glyph_atlas && batch->texture == texture));
+    if (!same) {
+        batches_.push_back({nullptr, false, false, quads(), 0});
+        batch = &batches_.back();
+    }
+    if (textured && !batch->textured) {
+        batch->texture = texture;
+        batch->glyph_atlas = glyph_atlas;
+        batch->textured = true;
+    }
+    ++batch->quads;
+    const Vec2 uv[4] = {{q.uv_top_left.x, q.uv_bottom_right.y},
+                        q.uv_bottom_right,
+                        {q.uv_bottom_right.x, q.uv_top_left.y},
+                        q.uv_top_left};
+    const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({q.corners[i], uv[i], q.color, signs[i] * q.half_size, q.half_size,
+                             q.radius, static_cast<float>(q.fill)});
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,175 @@
+#include "platform/gl/ui_pass.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace fd {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_local;
+layout(location = 4) in vec2 a_half_size;
+layout(location = 5) in float a_radius;
+layout(location = 6) in float a_fill;
+uniform vec2 u_screen_size;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_local;
+flat out vec2 v_half_size;
+flat out float v_radius;
+flat out float v_fill;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_local = a_local;
+    v_half_size = a_half_size;
+    v_radius = a_radius;
+    v_fill = a_fill;
+    gl_Position = vec4(a_position / u_screen_size * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_local;
+flat in vec2 v_half_size;
+flat in float v_radius;
+flat in float v_fill;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    vec4 color = v_color;
+    if (v_fill < 0.5) {
+        color *= texture(u_texture, v_uv);
+    } else if (v_fill < 1.5) {
+        color.a *= texture(u_texture, v_uv).r;
+    }
+    if (v_radius > 0.0) {
+        // Signed distance to the rounded rectangle, softened over one pixel.
+        vec2 q = abs(v_local) - v_half_size + v_radius;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_radius;
+        color.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    o_color = color;
+}
+)";
+
+void Attribute(GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+UiPass::UiPass() {
+    if (!program_.Build("ui", kVertexShader, kFragmentShader))
+        return;
+    glUseProgram(program_.id());
+    glUniform1i(program_.Uniform("u_texture"), 0);
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vertex_buffer_);
+    glGenBuffers(1, &index_buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    Attribute(0, 2, offsetof(UiVertex, position));
+    Attribute(1, 2, offsetof(UiVertex, uv));
+    Attribute(2, 4, offsetof(UiVertex, color));
+    Attribute(3, 2, offsetof(UiVertex, local));
+    Attribute(4, 2, offsetof(UiVertex, half_size));
+    Attribute(5, 1, offsetof(UiVertex, radius));
+    Attribute(6, 1, offsetof(UiVertex, fill));
+    glBindVertexArray(0);
+    glGenTextures(1, &atlas_texture_);
+}
+
+UiPass::~UiPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vertex_buffer_);
+    glDeleteBuffers(1, &index_buffer_);
+    glDeleteTextures(1, &atlas_texture_);
+}
+
+void UiPass::EnsureIndices(int quads) {
+    if (quads <= index_quads_)
+        return;
+    int wanted = index_quads_ ? index_quads_ : 256;
+    while (wanted < quads)
+        wanted *= 2;
+    std::vector<GLuint> indices;
+    indices.reserve(static_cast<std::size_t>(wanted) * 6);
+    for (GLuint q = 0; q < static_cast<GLuint>(wanted); ++q) {
+        const GLuint v = q * 4;
+        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    index_quads_ = wanted;
+}
+
+void UiPass::UploadAtlas(GlyphAtlas& atlas) {
+    glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int side = atlas.side();
+    if (atlas.generation() != atlas_generation_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        atlas_generation_ = atlas.generation();
+    } else if (atlas.dirty_begin() < atlas.dirty_end()) {
+        const int rows = atlas.dirty_end() - atlas.dirty_begin();
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, 0, atlas.dirty_begin(), side, rows, GL_RED, GL_UNSIGNED_BYTE,
+            atlas.pixels().data() + static_cast<std::size_t>(atlas.dirty_begin()) * side);
+    }
+    atlas.MarkUploaded();
+}
+
+void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
+                  Vec2 screen_size, FrameStats& stats) {
+    if (!ready() || geometry.quads() == 0)
+        return;
+    glUseProgram(program_.id());
+    ++stats.program_binds;
+    glUniform2f(program_.Uniform("u_screen_size"), screen_size.x, screen_size.y);
+    glBindVertexArray(vao_);
+    ++stats.vertex_array_binds;
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    const auto& vertices = geometry.vertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    EnsureIndices(geometry.quads());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    UploadAtlas(atlas);
+    GLuint bound = atlas_texture_;
+    for (const UiBatch& batch : geometry.batches()) {
+        const GLuint texture = batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture);
+        if (texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound = texture;
+            ++stats.texture_binds;
+        }
+        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.first_quad) *
+                                                     6 * sizeof(GLuint)));
+        ++stats.draw_calls;
+        stats.triangles += batch.quads * 2;
+    }
+    stats.ui_quads += geometry.quads();
+    glBindVertexArray(0);
+}
+
+}  // namespace fd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+namespace fd {
+
+/// What the last frame showed about the scene, for deciding when the next frame is due.
+struct SceneActivity {
+    bool picture_changed = false;        // something moved, faded or changed on screen
+    bool touching = false;               // a finger is down
+    std::optional<double> next_call_in;  // real seconds until the next scheduled call
+};
+
+/// Decides how long the window loop waits for events before it runs the next frame. While
+/// something moves, fades or is touched, frames follow at the frame rate; otherwise the loop
+/// sleeps until the next scheduled call, at most `idle_wait`, so a still menu costs almost no
+/// processor time. Waiting is cut short by any input.
+class FramePacer {
+  public:
+    explicit FramePacer(double frame_interval = 1.0 / 60, double idle_wait = 0.25)
+        : frame_interval_(frame_interval), idle_wait_(idle_wait) {}
+
+    /// Seconds to wait from now, `since_frame_start` seconds after the last frame began.
+    double WaitSeconds(const SceneActivity& activity, double since_frame_start) const;
+    double frame_interval() const { return frame_interval_; }
+
+  private:
+    double frame_interval_;
+    double idle_wait_;
+};
+
+}  // namespace fd

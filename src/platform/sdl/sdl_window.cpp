@@ -1,0 +1,110 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace fd {
+namespace {
+
+// The system's display libraries (D-Bus, the GL driver) keep a few allocations for the life of
+// the process; the leak checker is told to look away while they are made.
+class SystemAllocations {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    SystemAllocations() {
+        __lsan_disable();
+    }
+    ~SystemAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
+
+void AskForGles(int multisamples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
+}
+
+// A phone-shaped default must fit the desktop, title bar included.
+void FitToDisplay(WindowOptions& o) {
+    SDL_Rect usable;
+    if (o.size_given || o.fullscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return;
+    const float room = 0.92f;
+    const float scale = std::min({1.0f, room * static_cast<float>(usable.w) / o.width,
+                                  room * static_cast<float>(usable.h) / o.height});
+    o.width = std::max(1, static_cast<int>(static_cast<float>(o.width) * scale));
+    o.height = std::max(1, static_cast<int>(static_cast<float>(o.height) * scale));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::string* error) {
+    auto fail = [error](const std::string& why) -> std::unique_ptr<SdlWindow> {
+        if (error)
+            *error = why + ": " + SDL_GetError();
+        return nullptr;
+    };
+    // The mouse is one finger; SDL's own copies of fingers as mouse events are ignored.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    [[maybe_unused]] const SystemAllocations system;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail("no display");
+    WindowOptions o = asked;
+    FitToDisplay(o);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (o.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    for (int samples : {o.multisamples, 0}) {
+        AskForGles(samples);
+        SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        if (!window)
+            continue;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+            return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+        }
+        SDL_DestroyWindow(window);
+        if (samples == 0)
+            break;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail("no OpenGL ES 3.0 window");
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlWindow::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Vec2 SdlWindow::drawable_size() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace fd

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+
+struct SDL_Window;
+
+namespace fd {
+
+/// How to open the game window.
+struct WindowOptions {
+    std::string title = "Facedown";
+    int width = 540;  // points; a default size too big for the screen is scaled down
+    int height = 1170;
+    bool size_given = false;  // an asked-for size is kept as it is
+    bool fullscreen = false;
+    bool hidden = false;  // for tests and measurements that need no visible window
+    bool vsync = true;
+    int multisamples = 4;  // smoothing of 3D edges; 0 turns it off
+};
+
+/// A resizable, high-density-aware SDL window with an OpenGL ES 3.0 context current on the
+/// thread that opened it. Closing it leaves the rest of SDL (audio) running.
+class SdlWindow {
+  public:
+    /// Opens a window; null, with the reason in `error`, when there is no display or no
+    /// OpenGL ES 3.0.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Size in points (what mouse positions are measured in).
+    Vec2 window_size() const;
+    /// Size in pixels of what the renderer draws into.
+    Vec2 drawable_size() const;
+    /// Shows the frame just drawn.
+    void Swap();
+    SDL_Window* native() const { return window_; }
+
+  private:
+    SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+
+    SDL_Window* window_;
+    void* context_;
+};
+
+}  // namespace fd

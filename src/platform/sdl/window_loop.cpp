@@ -1,0 +1,123 @@
+#include "platform/sdl/window_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "platform/engine.h"
+#include "platform/gl/png_file.h"
+#include "platform/ui/canvas.h"
+
+namespace fd {
+namespace {
+
+// A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most,
+// so the game does not jump ahead.
+constexpr double kLongestFrame = 1.0;
+constexpr float kCaptureStep = 1.0f / 60;
+const Vec2 kPhoneProportions{1080, 2340};
+
+Vec2 CanvasProportions(const Engine& engine) {
+    if (const Scene* scene = engine.active_scene()) {
+        for (const Canvas* canvas : scene->FindComponents<Canvas>()) {
+            if (canvas->active())
+                return canvas->reference_size;
+        }
+    }
+    return kPhoneProportions;
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
+    : window_(window), engine_(engine), renderer_(renderer) {
+    Prepare();
+}
+
+void WindowLoop::Prepare() {
+    letterbox_ =
+        Letterbox(window_.window_size(), window_.drawable_size(), CanvasProportions(engine_));
+    renderer_.SetTarget(letterbox_.drawable_size(), letterbox_.screen());
+    engine_.set_screen_size(letterbox_.screen_size());
+}
+
+void WindowLoop::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (input_.Handle(event, engine_, letterbox_).redraw)
+            renderer_.RequestRedraw();
+    }
+}
+
+void WindowLoop::WaitForEvents(double seconds) {
+    const int ms = static_cast<int>(std::ceil(seconds * 1000));
+    SDL_Event event;
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
+        if (input_.Handle(event, engine_, letterbox_).redraw)
+            renderer_.RequestRedraw();
+    }
+    PollEvents();
+}
+
+SceneActivity WindowLoop::Activity(Clock::time_point frame_end) const {
+    SceneActivity activity;
+    activity.picture_changed = renderer_.picture_changed();
+    activity.touching = input_.touching();
+    Scene* scene = engine_.active_scene();
+    const double scale = engine_.clock().time_scale();
+    if (!scene || scale <= 0)
+        return activity;
+    if (const auto due = scene->scheduler().NextDue()) {
+        const double since_frame = std::chrono::duration<double>(Clock::now() - frame_end).count();
+        activity.next_call_in = (*due - engine_.clock().time()) / scale - since_frame;
+    }
+    return activity;
+}
+
+void WindowLoop::Step(float seconds, ScreenPicture* capture) {
+    PollEvents();
+    Prepare();
+    if (capture)
+        renderer_.RequestRedraw();
+    engine_.Frame(seconds);
+    if (capture && renderer_.drew_last_frame())
+        *capture = renderer_.ReadScreen();
+    if (renderer_.drew_last_frame())
+        window_.Swap();
+}
+
+void WindowLoop::Run() {
+    Clock::time_point frame_start = Clock::now();
+    Clock::time_point frame_end = frame_start;
+    bool first = true;
+    while (!engine_.quit_requested()) {
+        if (first) {
+            PollEvents();
+        } else {
+            const double since_start =
+                std::chrono::duration<double>(Clock::now() - frame_start).count();
+            WaitForEvents(pacer_.WaitSeconds(Activity(frame_end), since_start));
+        }
+        const Clock::time_point start = Clock::now();
+        const double elapsed = std::chrono::duration<double>(start - frame_start).count();
+        frame_start = start;
+        Prepare();
+        engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
+        if (renderer_.drew_last_frame())
+            window_.Swap();
+        frame_end = Clock::now();
+        first = false;
+    }
+}
+
+bool WindowLoop::RunAndCapture(double seconds, const std::filesystem::path& png) {
+    renderer_.set_always_draw(true);
+    while (engine_.clock().real_time() + 1e-9 < seconds && !engine_.quit_requested())
+        Step(kCaptureStep);
+    ScreenPicture picture;
+    Step(0, &picture);
+    return WritePng(png, picture);
+}
+
+}  // namespace fd

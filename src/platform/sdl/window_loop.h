@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace fd {
+
+class Engine;
+
+/// Runs an engine in a window: events in, one engine frame, the picture out. The picture is
+/// letterboxed to the proportions of the scene's canvas and touches are mapped through it.
+class WindowLoop {
+  public:
+    /// The window and renderer must outlive the loop; the renderer is the engine's.
+    WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer);
+
+    /// Runs until the program quits, pacing frames by what the scene does.
+    void Run();
+    /// Handles waiting events, then runs one frame of `seconds` and shows it. When `capture` is
+    /// given it receives the picture of this frame.
+    void Step(float seconds, ScreenPicture* capture = nullptr);
+    /// Runs frames of 1/60 s as fast as they draw until `seconds` of game time have passed,
+    /// then saves the screen as a PNG; returns whether it was saved.
+    bool RunAndCapture(double seconds, const std::filesystem::path& png);
+
+    const Letterbox& letterbox() const { return letterbox_; }
+    SdlInput& input() { return input_; }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void WaitForEvents(double seconds);
+    void PollEvents();
+    void Prepare();
+    SceneActivity Activity(Clock::time_point frame_end) const;
+
+    SdlWindow& window_;
+    Engine& engine_;
+    GlRenderer& renderer_;
+    SdlInput input_;
+    Letterbox letterbox_;
+    FramePacer pacer_;
+};
+
+}  // namespace fd
