@@ -147,8 +147,9 @@ TEST_F(OpeningTest, CoinTossIsFairAndReadsTheFaceThatIsUp) {
         const bool chosen_won = store().ReadInt("WHOSTARTS") == 1;
         cruz += chosen_won;
         const float up = glm::dot(coin->transform().up(), kUp);
-        if (std::abs(up) > 0.99f)
+        if (std::abs(up) > 0.99f) {
             EXPECT_EQ(chosen_won, up < 0) << "seed " << seed;
+        }
     }
     EXPECT_GT(cruz, kThrows * 35 / 100);
     EXPECT_LT(cruz, kThrows * 65 / 100);
