@@ -16,8 +16,11 @@ import tempfile
 
 WEIGHTS = {"sans_regular.otf": "NotoSansCJK-Regular.ttc", "sans_bold.otf": "NotoSansCJK-Bold.ttc"}
 SIMPLIFIED_CHINESE_FACE = 2
-# Typographic marks a translator may use that are outside Latin-1.
-EXTRA = "\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u2022\u20ac\u00a0\u3000"
+# Typographic marks a translator may use that are outside Latin-1, and the full-width
+# punctuation of Chinese text.
+EXTRA = ("\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u2022\u20ac\u00a0\u3000"
+         "\uff0c\u3002\u3001\uff01\uff1f\uff1a\uff1b\uff08\uff09\u300c\u300d\u300e\u300f"
+         "\u300a\u300b\u3010\u3011\uff5e\u00b7")
 
 
 def json_strings(value):

@@ -1,0 +1,38 @@
+#include "platform/sdl/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+struct PaceCase {
+    const char* what;
+    SceneActivity activity;
+    double since_frame_start;
+    double wait;
+};
+
+class Pacing : public ::testing::TestWithParam<PaceCase> {};
+
+TEST_P(Pacing, WaitsAsLongAsNothingNeedsAFrame) {
+    const FramePacer pacer(0.016, 0.25);
+    EXPECT_NEAR(pacer.WaitSeconds(GetParam().activity, GetParam().since_frame_start),
+                GetParam().wait, 1e-9)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activity, Pacing,
+    ::testing::Values(
+        PaceCase{"still scene, nothing due", {false, false, std::nullopt}, 0.004, 0.25},
+        PaceCase{"still scene, a call due later", {false, false, 2.5}, 0.004, 0.25},
+        PaceCase{"still scene, a call due soon", {false, false, 0.1}, 0.004, 0.1},
+        PaceCase{"a call due at once waits for the frame slot", {false, false, 0.0}, 0.004, 0.012},
+        PaceCase{"a call overdue", {false, false, -0.5}, 0.004, 0.012},
+        PaceCase{"something moves", {true, false, std::nullopt}, 0.004, 0.012},
+        PaceCase{"a finger is down", {false, true, 2.0}, 0.010, 0.006},
+        PaceCase{"a slow frame goes straight on", {true, false, std::nullopt}, 0.030, 0.0}),
+    [](const auto& param) { return "case" + std::to_string(param.index); });
+
+}  // namespace
+}  // namespace fd

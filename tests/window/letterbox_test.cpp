@@ -1,0 +1,50 @@
+#include "platform/sdl/letterbox.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+const Vec2 kPhone{1080, 2340};
+
+struct BoxCase {
+    Vec2 window;
+    Vec2 drawable;
+    PixelRect screen;
+};
+
+class LetterboxFit : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(LetterboxFit, KeepsTheCanvasProportionsCentred) {
+    const BoxCase& c = GetParam();
+    const PixelRect s = Letterbox(c.window, c.drawable, kPhone).screen();
+    EXPECT_EQ(s.x, c.screen.x);
+    EXPECT_EQ(s.y, c.screen.y);
+    EXPECT_EQ(s.width, c.screen.width);
+    EXPECT_EQ(s.height, c.screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LetterboxFit,
+    ::testing::Values(BoxCase{{540, 1170}, {540, 1170}, {0, 0, 540, 1170}},
+                      // Bars left and right on a square window, above and below on a tall one.
+                      BoxCase{{1000, 1000}, {1000, 1000}, {269, 0, 462, 1000}},
+                      BoxCase{{540, 1500}, {540, 1500}, {0, 165, 540, 1170}},
+                      // A high-density screen draws twice the pixels of its points.
+                      BoxCase{{540, 1170}, {1080, 2340}, {0, 0, 1080, 2340}},
+                      // A minimised window has nothing to draw into.
+                      BoxCase{{0, 0}, {0, 0}, {0, 0, 0, 0}}));
+
+TEST(Letterbox, WindowPointsMapIntoTheScreenFromItsTopLeft) {
+    const Letterbox square({1000, 1000}, {1000, 1000}, kPhone);
+    EXPECT_EQ(square.FromWindowPoint({269, 0}), (Vec2{0, 0}));
+    EXPECT_EQ(square.FromWindowPoint({500, 500}), (Vec2{231, 500}));
+    EXPECT_EQ(square.FromWindowFraction({0.5f, 1.0f}), (Vec2{231, 1000}));
+    const Letterbox tall({540, 1500}, {540, 1500}, kPhone);
+    EXPECT_EQ(tall.FromWindowPoint({10, 165}), (Vec2{10, 0}));
+    const Letterbox dense({540, 1170}, {1080, 2340}, kPhone);
+    EXPECT_EQ(dense.FromWindowPoint({270, 585}), (Vec2{540, 1170}));
+}
+
+}  // namespace
+}  // namespace fd
