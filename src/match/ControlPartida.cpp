@@ -61,6 +61,11 @@ ControlPartida::ControlPartida() {
     Operation("ShowPlayerTurn", &ControlPartida::ShowPlayerTurn);
     Operation("MensajeInicio", &ControlPartida::MensajeInicio);
     Operation("IniciarTurnoCPU", &ControlPartida::IniciarTurnoCPU);
+    Operation("PreguntasRestantesCPU", &ControlPartida::PreguntasRestantesCPU);
+    Operation("PreguntaSinFichas", &ControlPartida::PreguntaSinFichas);
+    Operation("DescartarFichasCPU", &ControlPartida::DescartarFichasCPU);
+    Operation("CPU_Resuelve", &ControlPartida::CPU_Resuelve);
+    Operation("ObtenerPista", &ControlPartida::ObtenerPista);
 }
 
 nlohmann::json ControlPartida::Fields() const {
@@ -236,10 +241,6 @@ bool ControlPartida::ComprobarAciertoPlayer(const std::string& nombreElegido) {
         return false;
     }
     return Lower(card->nombre) == Lower(nombreElegido);
-}
-
-void ControlPartida::IniciarTurnoCPU() {
-    Log("ControlPartida: computer turn requested");
 }
 
 }  // namespace fd

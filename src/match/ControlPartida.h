@@ -65,8 +65,26 @@ class ControlPartida : public Component {
     static std::string LadoMoneda(float z_degrees);
 
     // The computer opponent.
-    /// Starts a computer turn.
+    /// Plays one computer turn: names the human's character when it can, otherwise asks one
+    /// random question that still splits its candidates and rules out what the answer denies.
     void IniciarTurnoCPU();
+    /// How many entries of `tiposPreguntas` are still questions (not blank).
+    int PreguntasRestantesCPU();
+    /// Whether `pregunta` cannot tell the computer's remaining candidates apart.
+    bool PreguntaSinFichas(const std::string& pregunta);
+    /// Rules out the candidates that contradict answer `acertada` to `pregunta` and recounts.
+    void DescartarFichasCPU(const std::string& pregunta, bool acertada);
+    /// Names one remaining candidate at random and hands the outcome to the match screen.
+    void CPU_Resuelve();
+
+    // The hint assistant.
+    /// Reveals one attribute of the opponent's secret card, chosen among those on which the
+    /// asking side's raised cards differ, in the hint panel; does nothing when none differ.
+    void ObtenerPista();
+
+    /// Where the hint offer panel (`panelRewarded`) sits in the match scene until the match
+    /// screen holds it as a field; the hint is drawn in its child "ventana".
+    static constexpr const char* kPanelRewardedPath = "Canvas/panelRewarded";
 
     float GoToTable_Stop = 0;
     float GoToTable_Time = 2;
@@ -101,6 +119,10 @@ class ControlPartida : public Component {
     void ShowOnlyBoard(int board);
     void CollectCards();
     const fichaAtributos* SecretCardOfSideNotOnTurn() const;
+    bool ReadyForCpuTurn() const;
+    int DrawCpuQuestion();
+    void AskCpuQuestion(int index);
+    void ShowCpuQuestion(const std::string& pregunta, bool acertada);
 
     float GoToTable_Step = 0;
     SceneObject* coin = nullptr;

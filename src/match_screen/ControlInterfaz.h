@@ -34,8 +34,23 @@ class ControlInterfaz : public Component {
     /// Opens or closes the coin panel.
     void ChangeVisibilityPanelCoin();
 
+    /// Shows the answer panel with a question sentence and its yes or no word.
+    void MostrarRespuesta(std::string pregunta, std::string respuesta);
+    /// Shows that the computer named the human's character.
+    void ShowCPUResult();
+    /// Shows the result panel; `playerHasWon` is whether the human won a one-player match.
+    void ShowGameResult(bool playerHasWon);
+
+    /// A tap on selection slot `ficha` ("1" to "24"): the card number of the side choosing.
+    void PlayerEligeFicha(std::string ficha);
+    /// Confirms the choice: sets that side's secret card and, against the computer, draws its.
+    void PlayerConfirmaFicha();
+
     /// The sound of the coin toss.
     std::shared_ptr<AudioClip> SoundCoin;
+    /// The sounds of a yes and of a no answer.
+    std::shared_ptr<AudioClip> SoundCorrect;
+    std::shared_ptr<AudioClip> SoundIncorrect;
 
     /// Every call received, oldest first, e.g. "IniciarSeleccionFichas(1)".
     std::vector<std::string> calls;

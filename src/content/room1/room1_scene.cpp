@@ -2,7 +2,9 @@
 
 #include "content/common/scene_helpers.h"
 #include "content/room1/board_builder.h"
+#include "content/room1/hint_panel_builder.h"
 #include "match/ControlPartida.h"
+#include "match/TouchCamera.h"
 #include "match_screen/ControlInterfaz.h"
 #include "match_screen/transicionMensaje.h"
 #include "platform/engine.h"
@@ -25,6 +27,7 @@ SceneObject& AddCamera(Scene& scene) {
     SceneObject& camera = Place(scene, "Main Camera", nullptr, {2.1f, 1.75f, -2.6f});
     camera.set_tag("MainCamera");
     camera.AddComponent<Camera>();
+    camera.AddComponent<TouchCamera>();
     return camera;
 }
 
@@ -105,6 +108,7 @@ void BuildRoom1(Scene& scene) {
     ui.AddComponent<ControlInterfaz>();
 
     SceneObject& canvas = AddCanvas(scene);
+    BuildHintPanel(scene, canvas);
     AddBanner(scene, canvas);
     AddSoundObjects(scene);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace fd::content {
+
+/// The hint offer panel "panelRewarded" under `canvas`, hidden, where the match controller
+/// finds it (`ControlPartida::kPanelRewardedPath`). Its child "ventana" holds the offer ("video"
+/// with its caption "title", "cancel", "confirm"), the hint's "pistaTitle" and "closeRewarded",
+/// and one hidden display object per attribute value the cards can carry ("pelo" + colour,
+/// "pelostyle" + length, "ojos" + colour, "skin" + tone) and per yes/no attribute ("gafas",
+/// "pendientes", "barba", "bigote", "sombrero", "accesoriopelo", with the badges "si" and "no").
+/// Display objects show the icon "icons/" + their name (the offer's buttons the shared "video",
+/// "cancel", "check" and "close"); a missing icon is drawn as a plain swatch.
+SceneObject& BuildHintPanel(Scene& scene, SceneObject& canvas);
+
+}  // namespace fd::content
