@@ -9,10 +9,11 @@
 
 namespace fd {
 
-/// The match screen controller. For now it only records the calls the match controller makes
-/// into it; the panels come with the match screen.
 class ControlPartida;
 
+/// The match screen controller: every panel, button and card panel of the match scene and the
+/// flow of a turn as the players see it. Its calls are still recorded in `calls` until every
+/// panel is in place.
 class ControlInterfaz : public Component {
   public:
     ControlInterfaz();
@@ -36,6 +37,9 @@ class ControlInterfaz : public Component {
 
     /// Shows the answer panel with a question sentence and its yes or no word.
     void MostrarRespuesta(std::string pregunta, std::string respuesta);
+    // Character selection, the end of a match, the history, the options and the hint offer
+    // (ControlInterfaz_endgame.cpp and its neighbours).
+
     /// Shows that the computer named the human's character.
     void ShowCPUResult();
     /// Shows the result panel; `playerHasWon` is whether the human won a one-player match.
@@ -56,6 +60,8 @@ class ControlInterfaz : public Component {
     std::vector<std::string> calls;
 
   private:
+    void RegisterEndgameOperations();
+
     ControlPartida* CtrlPartida = nullptr;
 };
 
