@@ -1,26 +1,148 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/asset_store.h"
+#include "platform/audio_output.h"
 #include "platform/component.h"
 
 namespace fd {
 
-/// The main menu. For now it runs the stored-settings start-up and starts matches; the full
-/// menu (panels, shop, gifts) is built on it.
+class Button;
+class Image;
+class RawImage;
+class SceneObject;
+class TextLabel;
+
+/// The main menu: stored-settings start-up, captions and switches, the language panel, the
+/// set-up panel with colours and boards to browse and buy, the coin video, the gift alert, the
+/// rating prompt, and the way into a match.
 class menuControl : public Component {
   public:
     menuControl();
     const char* type_name() const override { return "menuControl"; }
-    nlohmann::json Fields() const override { return {{"nPlayers", nPlayers}}; }
+    nlohmann::json Fields() const override;
 
+    /// The menu start: stored settings, swatches, captions, music and the two label routines.
     void Start() override;
+    /// Watches the back key.
+    void Update() override;
 
+    // Main screen.
+    /// Click; redraws the sound markers, the language flag and the captions.
+    void DrawControls();
     /// Chooses one or two players for the next match.
     void SetGamePlayers(int players);
-    /// Starts a match: stores "PLAYERS" and loads "room1".
+    /// Starts a match: interstitial, loading panel, click, stores "PLAYERS", loads "room1".
     void initGame();
-    /// The rating check, scheduled 2 s into every menu start but the first.
-    void RateDelayed();
+    /// Quits the application at once.
+    void ExitGame();
+    /// Click; hides the exit confirmation.
+    void cancelExitGame();
+    /// Opens the language panel, or closes it and reloads the menu when the language changed.
+    void ShowLanguagePanel();
+    /// Highlights the stored language's flag in the language panel.
+    void RefreshLanguageFlags();
+    /// Interstitial, click, and shows or hides the gifts panel.
+    void ShowPanelGifts();
+    /// Interstitial, click, shows or hides the set-up panel, and redraws its choices.
+    void ShowPanelConfig();
+    /// Click; shows or hides the coin-video offer.
+    void ShowPanelRewarded();
+    /// Shows the gift alert exactly when the chest is due or the roulette is ready.
+    void GiftOrChestAvailable();
+    /// Opens the host's customer-service page.
+    void KeBtn();
+    /// Opens the host's more-games page.
+    void MoreBtn();
+    /// Asks the host for its "hide" action.
+    void YinBtn();
 
+    // Colours and boards.
+    /// Steps player 1's colour by `valueChange`, wrapping at the ends, and stores it.
+    void Player1ChangeColor(int valueChange);
+    /// Steps player 2's colour by `valueChange`, wrapping at the ends, and stores it.
+    void Player2ChangeColor(int valueChange);
+    /// Steps the board by `valueChange`, wrapping at the ends, and stores it.
+    void ChangeBoard(int valueChange);
+    /// Redraws both swatches and colour lock markers, then the start button.
+    void RefreshPlayerColors();
+    /// Shows the four preview pictures of the board on show.
+    void RefreshBoard();
+    /// Enables the start button exactly when no lock marker shows.
+    void EvaluateIfCanStart();
+    /// Buys player 1's colour on show.
+    void BuyColorP1();
+    /// Buys player 2's colour on show.
+    void BuyColorP2();
+    /// Buys palette colour `index` for `boardColorPrice` coins, when the balance allows.
+    void BuyColor(int index);
+    /// Buys the board on show for `charactersBoardPrice` coins, when the balance allows.
+    void BuyBoard();
+
+    // Coins.
+    /// Asks the host for the coin video.
+    void RequestRewarded();
+    /// The coin video was watched: pays 2 coins and shows the balance at once.
+    void AddCocinSucc();
+
+    // Rating.
+    /// Shows the rating prompt when a day has passed since the install, unrated and online.
+    void RateDelayed();
+    /// Stores the rating, closes the prompt and, for five stars, opens the store page.
+    void RateConfirm(int rating);
+
+    SceneObject* panelConfirmExit = nullptr;
+    SceneObject* buttonMusic = nullptr;
+    SceneObject* buttonSfx = nullptr;
+    SceneObject* buttonLanguage = nullptr;
+    SceneObject* panelLanguages = nullptr;
+    SceneObject* panelRating = nullptr;
+    SceneObject* panelGifts = nullptr;
+    TextLabel* C_OnePlayer = nullptr;
+    TextLabel* C_TwoPlayer = nullptr;
+    TextLabel* C_ChangeLanguage = nullptr;
+    TextLabel* C_ExitGame = nullptr;
+    TextLabel* C_ColorP1 = nullptr;
+    TextLabel* C_ColorP2 = nullptr;
+    TextLabel* C_BoardTitle = nullptr;
+    TextLabel* C_StartGame = nullptr;
+    std::shared_ptr<AudioClip> SoundClick;
+    std::shared_ptr<AudioClip> SoundBuy;
+    SceneObject* panelLoading = nullptr;
+    SceneObject* panelConfig = nullptr;
+    SceneObject* panelRewarded = nullptr;
+    Image* P1Color = nullptr;
+    Image* P2Color = nullptr;
+    SceneObject* P1ColorLocked = nullptr;
+    SceneObject* P2ColorLocked = nullptr;
+    SceneObject* BoardLocked = nullptr;
+    Button* startGameButton = nullptr;
+    TextLabel* userCoins = nullptr;
+    /// Board previews, four per board: board b uses entries 4b to 4b + 3.
+    std::vector<std::shared_ptr<Material>> charsMats;
+    RawImage* BoardChar1 = nullptr;
+    RawImage* BoardChar2 = nullptr;
+    RawImage* BoardChar3 = nullptr;
+    RawImage* BoardChar4 = nullptr;
+    SceneObject* giftIcon = nullptr;
+    int boardColorPrice = 20;
+    int charactersBoardPrice = 100;
+    /// The game's identifier in the app store, for the five-star store page.
+    std::string packageId = "com.facedown.game";
+
+  private:
+    Routine CheckGiftAlert();
+    Routine RefreshCoins();
+    void Click();
+    void ShowColorLock(SceneObject* marker, int colorIdx);
+
+    std::string initialLanguage;
+    int P1ColorIdx = 0;
+    int P2ColorIdx = 0;
+    int boardIdx = 0;
     int nPlayers = 1;
 };
 

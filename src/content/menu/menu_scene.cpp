@@ -1,28 +1,37 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/common/scene_helpers.h"
+#include "content/menu/coin_offer_builder.h"
+#include "content/menu/exit_panel_builder.h"
+#include "content/menu/languages_panel_builder.h"
+#include "content/menu/loading_panel_builder.h"
+#include "content/menu/main_buttons_builder.h"
+#include "content/menu/menu_widgets.h"
+#include "content/menu/rating_panel_builder.h"
+#include "content/menu/setup_panel_builder.h"
 #include "menu/menuControl.h"
+#include "menu/options.h"
+#include "platform/engine.h"
 #include "platform/render/camera.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/text_label.h"
-#include "texts/Diccionario.h"
 
 namespace fd::content {
 namespace {
 
-SceneObject& AddLabel(Scene& scene, SceneObject& parent, const std::string& name,
-                      const std::string& text, float y, float size) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchor_min = rect.anchor_max = {0.5f, y};
-    rect.size_delta = {960, size * 2};
-    auto& label = object.AddComponent<TextLabel>();
-    label.text = text;
-    label.font_size = size;
-    return object;
+SceneObject& AddCanvas(Scene& scene) {
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    UiBox(UiStretched(scene, "backdrop", canvas), menu_theme::kBackdrop, 0);
+    return canvas;
+}
+
+// The gifts panel's content and its controller come from the gifts panel builder.
+void AddGiftsPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
+    SceneObject& gifts = UiStretched(scene, "panelGifts", canvas);
+    gifts.SetActive(false);
+    menu.panelGifts = &gifts;
 }
 
 }  // namespace
@@ -30,27 +39,23 @@ SceneObject& AddLabel(Scene& scene, SceneObject& parent, const std::string& name
 void BuildMenu(Scene& scene) {
     SceneObject& camera = scene.CreateObject("Main Camera");
     camera.set_tag("MainCamera");
-    camera.AddComponent<Camera>().background = {0.13f, 0.16f, 0.24f, 1};
-
-    SceneObject& controller = scene.CreateObject("menuControl");
-    auto& menu = controller.AddComponent<menuControl>();
-
-    SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    AddLabel(scene, canvas, "title", "Facedown", 0.72f, 150).GetComponent<TextLabel>()->bold = true;
-
-    SceneObject& start = scene.CreateObject("start", &canvas);
-    auto& rect = start.AddComponent<RectTransform>();
-    rect.anchor_min = rect.anchor_max = {0.5f, 0.4f};
-    rect.size_delta = {620, 200};
-    auto& image = start.AddComponent<Image>();
-    image.color = {0.95f, 0.62f, 0.15f, 1};
-    image.corner_radius = 40;
-    start.AddComponent<Button>().on_click = [&menu] { menu.initGame(); };
-    AddLabel(scene, start, "label", Diccionario::StartGameMenu(), 0.5f, 72);
+    camera.AddComponent<Camera>().background = menu_theme::kBackdrop;
 
     AddSoundObjects(scene);
+    options& switches = *scene.Find("options")->GetComponent<options>();
+    auto& menu = scene.CreateObject("menuControl").AddComponent<menuControl>();
+    menu.SoundClick = scene.engine().assets().LoadClip("sounds/click");
+    menu.SoundBuy = scene.engine().assets().LoadClip("sounds/buy");
+
+    SceneObject& canvas = AddCanvas(scene);
+    BuildMainButtons(scene, canvas, menu, switches);
+    BuildSetupPanel(scene, canvas, menu);
+    AddGiftsPanel(scene, canvas, menu);
+    BuildCoinOffer(scene, canvas, menu);
+    BuildLanguagesPanel(scene, canvas, menu, switches);
+    BuildRatingPanel(scene, canvas, menu);
+    BuildExitPanel(scene, canvas, menu);
+    BuildLoadingPanel(scene, canvas, menu);
 }
 
 }  // namespace fd::content

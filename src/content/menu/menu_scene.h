@@ -4,7 +4,9 @@
 
 namespace fd::content {
 
-/// The start scene: the menu controller and a button that starts a match.
+/// The start scene "menu": the "menuControl" object with its controller, the sound objects, and
+/// under "Canvas" the main screen and the panels it opens: "panelConfig", "panelGifts",
+/// "panelRewarded", "panelLanguages", "panelRating", "panelConfirmExit" and "panelLoading".
 void BuildMenu(Scene& scene);
 
 }  // namespace fd::content

@@ -1,0 +1,76 @@
+#include "content/menu/menu_widgets.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+
+namespace fd::content {
+
+SceneObject& UiObject(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place) {
+    SceneObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchor_min = rect.anchor_max = place.anchor;
+    rect.anchored_position = place.offset;
+    rect.size_delta = place.size;
+    return object;
+}
+
+SceneObject& UiStretched(Scene& scene, const std::string& name, SceneObject& parent) {
+    SceneObject& object = scene.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>().Stretch();
+    return object;
+}
+
+Image& UiBox(SceneObject& object, Color color, float corner_radius) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.corner_radius = corner_radius;
+    return image;
+}
+
+TextLabel& UiText(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                  float font_size, Color color, bool bold) {
+    auto& label = UiObject(scene, name, parent, place).AddComponent<TextLabel>();
+    label.font_size = font_size;
+    label.color = color;
+    label.bold = bold;
+    return label;
+}
+
+Image& UiPicture(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                 const std::string& texture, Color tint) {
+    auto& image = UiObject(scene, name, parent, place).AddComponent<Image>();
+    image.sprite = scene.engine().assets().LoadTexture(texture);
+    image.color = tint;
+    return image;
+}
+
+SceneObject& UiButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                      Color color, std::function<void()> action) {
+    SceneObject& object = UiObject(scene, name, parent, place);
+    UiBox(object, color, std::min(place.size.x, place.size.y) / 2);
+    object.AddComponent<Button>().on_click = std::move(action);
+    return object;
+}
+
+SceneObject& UiIconButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                          Color color, const std::string& icon, std::function<void()> action) {
+    SceneObject& button = UiButton(scene, name, parent, place, color, std::move(action));
+    UiPicture(scene, "icon", button, {{0.5f, 0.5f}, {0, 0}, place.size * 0.62f}, icon);
+    return button;
+}
+
+SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
+                     const std::string& card, Vec2 card_size) {
+    SceneObject& panel = UiStretched(scene, name, canvas);
+    UiBox(panel, menu_theme::kDim, 0);
+    UiBox(UiObject(scene, card, panel, {{0.5f, 0.5f}, {0, 0}, card_size}), menu_theme::kCard, 60);
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace fd::content

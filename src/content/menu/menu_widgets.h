@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/math.h"
+#include "platform/scene.h"
+
+namespace fd {
+class Image;
+class TextLabel;
+}  // namespace fd
+
+namespace fd::content {
+
+/// The menu's colours: a deep indigo table, cream cards, warm buttons.
+namespace menu_theme {
+inline constexpr Color kBackdrop{0.17f, 0.2f, 0.38f, 1};
+inline constexpr Color kCard{0.98f, 0.96f, 0.91f, 1};
+inline constexpr Color kInk{0.16f, 0.17f, 0.26f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kDim{0, 0, 0, 0.6f};
+inline constexpr Color kPill{0, 0, 0, 0.28f};
+inline constexpr Color kOrange{0.97f, 0.58f, 0.16f, 1};
+inline constexpr Color kTeal{0.14f, 0.64f, 0.62f, 1};
+inline constexpr Color kGreen{0.22f, 0.72f, 0.36f, 1};
+inline constexpr Color kRed{0.9f, 0.22f, 0.22f, 1};
+inline constexpr Color kGold{1, 0.8f, 0.22f, 1};
+inline constexpr Color kPurple{0.56f, 0.38f, 0.86f, 1};
+inline constexpr Color kSoft{1, 1, 1, 0.16f};
+}  // namespace menu_theme
+
+/// Where a widget sits: a point of its parent (fractions, y up), the offset of the widget's
+/// centre from it and the widget's size, both in canvas units.
+struct UiPlace {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset{0, 0};
+    Vec2 size{100, 100};
+};
+
+/// An empty widget rectangle under `parent`.
+SceneObject& UiObject(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place);
+/// A widget rectangle that fills its parent.
+SceneObject& UiStretched(Scene& scene, const std::string& name, SceneObject& parent);
+/// A plain rounded box; it catches taps, so a full-size one keeps them off what lies below.
+Image& UiBox(SceneObject& object, Color color, float corner_radius);
+/// A text label filling its rectangle.
+TextLabel& UiText(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                  float font_size, Color color, bool bold = false);
+/// A picture from an asset path, tinted (the icons are white, so the tint is their colour).
+Image& UiPicture(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                 const std::string& texture, Color tint = menu_theme::kWhite);
+/// A rounded button in one colour; the tap runs `action`.
+SceneObject& UiButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                      Color color, std::function<void()> action);
+/// A round button showing an icon over a coloured disc.
+SceneObject& UiIconButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
+                          Color color, const std::string& icon, std::function<void()> action);
+/// A hidden full-screen panel that dims what lies below, with a centred card named `card`.
+SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
+                     const std::string& card, Vec2 card_size);
+
+}  // namespace fd::content
