@@ -1,0 +1,55 @@
+#include "window_harness.h"
+
+#include <iostream>
+
+#include "platform/gl/png_file.h"
+
+namespace fd::testing {
+
+void WindowHarness::Open(int width, int height) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.size_given = true;
+    options.vsync = false;
+    std::string error;
+    window = SdlWindow::Open(options, &error);
+    if (!window)
+        GTEST_SKIP() << "no display: " << error;
+    auto made = GlRenderer::Create();
+    ASSERT_NE(made, nullptr);
+    renderer = made.get();
+    renderer->set_always_draw(true);
+    EngineBackends backends;
+    backends.renderer = std::move(made);
+    engine = std::make_unique<Engine>(std::move(backends));
+    loop = std::make_unique<WindowLoop>(*window, *engine, *renderer);
+}
+
+void WindowHarness::RunFor(double seconds) {
+    const double end = engine->clock().real_time() + seconds - 1e-9;
+    while (engine->clock().real_time() < end)
+        loop->Step(1.0f / 60);
+}
+
+ScreenPicture WindowHarness::Capture() {
+    ScreenPicture picture;
+    loop->Step(0, &picture);
+    return picture;
+}
+
+std::filesystem::path WindowHarness::Save(const ScreenPicture& picture,
+                                          const std::string& name) const {
+    const std::filesystem::path file = std::filesystem::path(FACEDOWN_SHOT_DIR) / (name + ".png");
+    EXPECT_TRUE(WritePng(file, picture));
+    std::cout << "screenshot: " << file.string() << '\n';
+    return file;
+}
+
+void WindowHarness::TearDown() {
+    loop.reset();
+    engine.reset();
+    window.reset();
+}
+
+}  // namespace fd::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_loop.h"
+
+namespace fd::testing {
+
+/// A real window with the GL renderer and an engine running in it. Tests that use it skip
+/// when no display can be opened.
+struct WindowHarness : ::testing::Test {
+    std::unique_ptr<SdlWindow> window;
+    GlRenderer* renderer = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<WindowLoop> loop;
+
+    /// Opens a window of this size; skips the test when there is no display.
+    void Open(int width = 540, int height = 1170);
+    /// Runs frames of 1/60 s until `seconds` of game time have passed.
+    void RunFor(double seconds);
+    /// Draws one frame and returns its picture.
+    ScreenPicture Capture();
+    /// Saves a picture beside the test build and prints where.
+    std::filesystem::path Save(const ScreenPicture& picture, const std::string& name) const;
+
+    void TearDown() override;
+};
+
+}  // namespace fd::testing

@@ -1,0 +1,155 @@
+#include <SDL.h>
+
+#include "platform/log.h"
+#include "platform/render/mesh_renderer.h"
+#include "screen_checks.h"
+#include "test_scene.h"
+#include "window_harness.h"
+
+namespace fd {
+namespace {
+
+using testing::Near;
+using testing::Project;
+using testing::RegionAt;
+using testing::TestSceneColours;
+using testing::TestSceneSpots;
+
+struct WindowTest : testing::WindowHarness {
+    int clicks = 0;
+
+    void OpenWithTestScene(int width = 540, int height = 1170) {
+        Open(width, height);
+        if (IsSkipped())
+            return;
+        engine->RegisterScene(
+            "test", [this](Scene& s) { testing::BuildTestScene(s, [this] { ++clicks; }); });
+        engine->LoadScene("test");
+        loop->Step(0);
+    }
+    Vec2 At(const char* object) {
+        Scene& scene = *engine->active_scene();
+        return Project(scene, scene.Find(object)->transform().position(), engine->screen_size());
+    }
+    Vec3 Rgb(Color c) { return Vec3(c) * 255.0f; }
+};
+
+TEST_F(WindowTest, TheTestSceneShowsMeshesAndInterfaceWhereTheyBelong) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    const ScreenPicture shot = Capture();
+    Save(shot, "test_scene");
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 1170);
+    EXPECT_GT(testing::DistinctColours(shot), 12) << "not blank";
+
+    // Looking along +z, the red box on -x is on the left and the green one on the right.
+    const Vec2 red = At("red_box"), green = At("green_box");
+    EXPECT_LT(red.x, 270);
+    EXPECT_GT(green.x, 270);
+    const Vec3 r = RegionAt(shot, red, 4).mean, g = RegionAt(shot, green, 4).mean;
+    EXPECT_GT(r.x, r.y + 60) << "red box";
+    EXPECT_GT(g.y, g.x + 60) << "green box";
+    // The card facing the camera shows its front picture, the turned one its back.
+    const Vec3 front = RegionAt(shot, At("front_card"), 6).mean;
+    const Vec3 back = RegionAt(shot, At("turned_card"), 6).mean;
+    EXPECT_GT(front.z, front.x + 80) << "blue front";
+    EXPECT_GT(back.x, back.z + 80) << "yellow back";
+    EXPECT_GT(back.y, back.z + 80) << "yellow back";
+
+    // The panel is rounded: its centre has its colour, its box corner shows the scene behind.
+    const auto panel = RegionAt(shot, TestSceneSpots::kPanel + Vec2{0, 55}, 3);
+    EXPECT_TRUE(Near(panel.mean, Rgb(TestSceneColours::kPanel), 3)) << panel.mean.x;
+    const Vec3 corner = RegionAt(shot, TestSceneSpots::kPanelCorner, 1).mean;
+    EXPECT_TRUE(Near(corner, Rgb(TestSceneColours::kBackground), 6)) << corner.x;
+    // Its text draws dark strokes across the middle.
+    EXPECT_GT(RegionAt(shot, TestSceneSpots::kPanel, 40).spread, 30);
+    EXPECT_TRUE(
+        Near(RegionAt(shot, TestSceneSpots::kButton, 3).mean, Rgb(TestSceneColours::kButton), 3));
+    // Half faded white over the background; a group at opacity 0 draws nothing.
+    const Vec3 half = (Rgb({1, 1, 1, 1}) + Rgb(TestSceneColours::kBackground)) * 0.5f;
+    EXPECT_TRUE(Near(RegionAt(shot, TestSceneSpots::kFaded, 3).mean, half, 3));
+    EXPECT_TRUE(Near(RegionAt(shot, TestSceneSpots::kHiddenByGroup, 3).mean,
+                     Rgb(TestSceneColours::kBackground), 3));
+}
+
+TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Capture();
+    const FrameStats& stats = renderer->stats();
+    EXPECT_EQ(stats.meshes, 52);
+    // Sorted by shape and picture: the 48 row cards use two fronts and one back.
+    EXPECT_LE(stats.texture_binds, 8);
+    EXPECT_LE(stats.vertex_array_binds, 3);
+    EXPECT_EQ(stats.program_binds, 2);
+    EXPECT_LE(stats.draw_calls, stats.meshes + 4);
+}
+
+TEST_F(WindowTest, AWideWindowIsLetterboxedAndTapsLandThroughTheBars) {
+    OpenWithTestScene(900, 900);
+    if (IsSkipped())
+        return;
+    const PixelRect screen = loop->letterbox().screen();
+    EXPECT_EQ(screen.height, static_cast<int>(loop->letterbox().drawable_size().y));
+    EXPECT_LT(screen.width, screen.height / 2);
+    const ScreenPicture shot = Capture();
+    Save(shot, "test_scene_letterboxed");
+    EXPECT_EQ(shot.width, screen.width);
+
+    // The button, found through the letterbox, in window points (the window may be dense).
+    const Vec2 density = loop->letterbox().drawable_size() / window->window_size();
+    const float top = loop->letterbox().drawable_size().y - (screen.y + screen.height);
+    const Vec2 in_screen = TestSceneSpots::kButton * (static_cast<float>(screen.height) / 1170);
+    const Vec2 point = (in_screen + Vec2(screen.x, top)) / density;
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<Sint32>(point.x);
+        e.button.y = static_cast<Sint32>(point.y);
+        e.button.windowID = SDL_GetWindowID(window->native());
+        SDL_PushEvent(&e);
+    }
+    loop->Step(1.0f / 60);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    renderer->set_always_draw(false);
+    loop->Step(1.0f / 60);
+    loop->Step(1.0f / 60);
+    EXPECT_FALSE(renderer->drew_last_frame());
+    EXPECT_FALSE(renderer->picture_changed());
+    engine->active_scene()->Find("red_box")->transform().Rotate({0, 1, 0}, 10);
+    loop->Step(1.0f / 60);
+    EXPECT_TRUE(renderer->drew_last_frame());
+    loop->Step(1.0f / 60);
+    EXPECT_FALSE(renderer->drew_last_frame());
+}
+
+TEST_F(WindowTest, ABrokenPictureIsLoggedAndDrawnPlain) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    auto broken = std::make_shared<Texture>();
+    broken->path = "broken";
+    broken->width = broken->height = 64;  // but no pixels
+    engine->active_scene()
+        ->Find("front_card")
+        ->GetComponent<MeshRenderer>()
+        ->material.main_texture = broken;
+    LogCapture log;
+    const ScreenPicture shot = Capture();
+    EXPECT_TRUE(log.Contains("broken"));
+    const Vec3 front = RegionAt(shot, At("front_card"), 6).mean;
+    EXPECT_LT(std::abs(front.x - front.z), 20) << "plain white, shaded";
+}
+
+}  // namespace
+}  // namespace fd
