@@ -18,8 +18,8 @@
 namespace fd {
 namespace {
 
-// Draws before the computer gives up looking for a question; with the lazy blanking a useful
-// entry is missed this often only with odds far below one in a billion.
+// Draws before the computer gives up looking for a question. Even with a single useful entry
+// left among the 18, every draw misses it only about once in 10^37 turns.
 constexpr int kMaxDraws = 1500;
 
 bool IsQuestionCode(const std::string& code) {
