@@ -24,7 +24,7 @@ struct AtlasGlyph {
 /// at. When it is full it is cleared and refilled with what the next frames need.
 class GlyphAtlas {
   public:
-    explicit GlyphAtlas(int side = 2048);
+    explicit GlyphAtlas(int side = 1024);
 
     /// A glyph at a pixel size, drawn into the atlas on first use; null when it does not fit.
     const AtlasGlyph* Get(const FontLibrary::Glyph& glyph, int pixel_size);

@@ -1,9 +1,29 @@
 #include "platform/gl/texture_cache.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/gl/half_size.h"
 #include "platform/log.h"
 
 namespace fd {
 namespace {
+
+// The smaller copies are made on the processor: a software GL driver spends 100 ms compiling
+// its own mipmap pass on first use, and a plain 2x2 average is all a halving needs.
+void UploadSmallerLevels(int width, int height, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> level_pixels;
+    const std::uint8_t* previous = rgba;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        std::vector<std::uint8_t> next = HalfSize(previous, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     next.data());
+        level_pixels.swap(next);
+        previous = level_pixels.data();
+    }
+}
 
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
     GLuint id = 0;
@@ -15,7 +35,7 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadSmallerLevels(width, height, rgba);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -40,7 +60,7 @@ void TextureCache::Release(GLuint id) {
 GLuint TextureCache::white() {
     if (!white_) {
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
-        white_ = MakeTexture(1, 1, pixel, false);
+        white_ = MakeTexture(1, 1, pixel, true);  // same sampling as pictures: one shader variant
     }
     return white_;
 }

@@ -18,7 +18,9 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;  // for tests and measurements that need no visible window
     bool vsync = true;
-    int multisamples = 4;  // smoothing of 3D edges; 0 turns it off
+    // Smoothing of 3D edges, in samples per pixel. Off by default: with a software GL driver
+    // it doubles the window's start-up time and memory.
+    int multisamples = 0;
 };
 
 /// A resizable, high-density-aware SDL window with an OpenGL ES 3.0 context current on the

@@ -1,0 +1,20 @@
+// Opens the game's window and shows one cleared frame, then exits: the floor that the game's
+// start-up is compared with.
+#include <GLES3/gl3.h>
+
+#include <cstdio>
+
+#include "floor_window.h"
+
+int main() {
+    fd::bench::FloorWindow w;
+    if (!w.Open()) {
+        std::fprintf(stderr, "startup_floor: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    glClearColor(0.1f, 0.1f, 0.12f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(w.window);
+    glFinish();
+    return 0;
+}
