@@ -104,11 +104,11 @@ void TouchCamera::Zoom(Vec2 first, Vec2 second) {
     }
     const float distance = glm::distance(first, second);
     Vec3 seat = SeatPosition();
-    // Pinching moves away and spreading moves closer; fingers held still leave the camera be,
-    // and each way stops at its own limit.
+    // Pinching moves away; anything else, fingers held still included, moves closer. Once the
+    // pinch meets the back limit the other branch takes over, so the camera rocks there.
     if (distance < oldTouchDistance && seat.x < limitBack)
         seat.x += zoomSpeed;
-    else if (distance > oldTouchDistance && seat.x > limitFront)
+    else if (seat.x > limitFront)
         seat.x -= zoomSpeed;
     SetSeatPosition(seat);
     oldTouchPositions = {first, second};

@@ -104,7 +104,7 @@ TEST_F(TouchCameraTest, StepsOncePerFrameWithinItsLimits) {
                  [](float) {
                      return Frame{{400, 1000}, {600, 1000}};
                  }),
-         {1.0f, 1.3f, 0}},
+         {0.91f, 1.3f, 0}},
         {"spreading, stopping one step past the front",
          {0.575f, 1.3f, 0},
          Gesture(10,
@@ -118,14 +118,14 @@ TEST_F(TouchCameraTest, StepsOncePerFrameWithinItsLimits) {
                  [](float k) {
                      return Frame{{400 + 10 * k, 1000}, {600 - 10 * k, 1000}};
                  }),
-         {2.605f, 1.3f, 0}},
-        {"pinching at the back",
+         {2.595f, 1.3f, 0}},
+        {"pinching at the back rocks towards the table and back",
          {2.6f, 1.3f, 0},
          Gesture(10,
                  [](float k) {
                      return Frame{{400 + 10 * k, 1000}, {600 - 10 * k, 1000}};
                  }),
-         {2.6f, 1.3f, 0}},
+         {2.59f, 1.3f, 0}},
         {"lifting one of two fingers starts a new gesture",
          {1.0f, 1.3f, 0},
          {{{400, 1000}, {600, 1000}}, {{390, 1000}, {610, 1000}}, {{300, 1000}}},
