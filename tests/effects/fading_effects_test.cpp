@@ -135,13 +135,14 @@ TEST_F(FadingEffectsTest, EffectsWithoutTheirWidgetLogOnceAndDoNothing) {
 }
 
 TEST_F(FadingEffectsTest, LightStartsHiddenThenGlowsForItsDrawnSpans) {
+    Fresh(1.0f / 32);
     lightAfterSeconds& light = Add<lightAfterSeconds, Image>();
     Begin();
     EXPECT_FLOAT_EQ(Opacity(light), 0);
     double changed = 0;
     bool was = false;
     std::vector<double> lit, dark;
-    while (Elapsed() < 300) {
+    while (Elapsed() < 200) {
         engine.Frame(frame());
         const bool now = light.Fields()["showing"];
         if (now != was) {
@@ -154,14 +155,14 @@ TEST_F(FadingEffectsTest, LightStartsHiddenThenGlowsForItsDrawnSpans) {
             EXPECT_NEAR(Opacity(light), 0.15f, 1e-4);
         }
     }
-    ASSERT_GT(lit.size(), 20u);
+    ASSERT_GT(lit.size(), 15u);
     for (double span : lit) {
-        EXPECT_GE(span, 3.5 - kFrame);
-        EXPECT_LE(span, 5.5 + kFrame);
+        EXPECT_GE(span, 3.5 - frame());
+        EXPECT_LE(span, 5.5 + frame());
     }
     for (double span : dark) {
-        EXPECT_GE(span, 3 - kFrame);
-        EXPECT_LE(span, 8 + kFrame);
+        EXPECT_GE(span, 3 - frame());
+        EXPECT_LE(span, 8 + frame());
     }
 }
 

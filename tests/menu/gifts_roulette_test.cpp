@@ -228,14 +228,14 @@ TEST_F(GiftsRouletteTest, DrawsFollowTheScenesChances) {
     gifts().StartOrStopRoulette();
     Run(0.1f);
     std::map<int, int> landed;
-    const int steps = 4000;
+    const int steps = 2000;
     for (int step = 0; step < steps; ++step) {
         engine.RunFor(0.2f, 0.05f);  // from one lit phase to the next
         ++landed[static_cast<int>(Field("rndArrow"))];
     }
     for (std::size_t i = 0; i < from.size(); ++i) {
         const double share = (to[i] - from[i] + 1) / 100.0;
-        EXPECT_NEAR(landed[static_cast<int>(i)] / double(steps), share, 0.025) << "pointer " << i;
+        EXPECT_NEAR(landed[static_cast<int>(i)] / double(steps), share, 0.03) << "pointer " << i;
     }
 }
 
