@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio_output.h"
@@ -10,31 +12,180 @@
 namespace fd {
 
 class ControlPartida;
+class Image;
+class TextLabel;
+class fichaAtributos;
 
 /// The match screen controller: every panel, button and card panel of the match scene and the
-/// flow of a turn as the players see it. Its calls are still recorded in `calls` until every
-/// panel is in place.
+/// flow of a turn as the players see it.
 class ControlInterfaz : public Component {
   public:
     ControlInterfaz();
-    void Awake() override;
+    /// The match screen's start-up, after the match controller's own.
+    void Start() override;
     const char* type_name() const override { return "ControlInterfaz"; }
-    nlohmann::json Fields() const override { return {{"calls", calls}}; }
+    nlohmann::json Fields() const override;
 
-    /// Redraws the turn display.
-    void SwitchElementosTurnoJugador();
-    /// Shows or hides the in-turn button bar.
-    void ChangeVisibilityPanelJuego();
-    /// Opens or closes the hand-over screen.
-    void ChangeVisibilityPanelChangePlayer();
+    // ==== Table half: set-up, asking, cards and turns (ControlInterfaz.cpp,
+    // ControlInterfaz_question.cpp, ControlInterfaz_cards.cpp, ControlInterfaz_turns.cpp). ====
+
+    /// Puts the current language's texts on the labels.
+    void InicializarPorIdioma();
+    /// Copies the names and pictures of player 1's board into both card panels.
+    void InicializarFichas();
+    /// Paints the table objects and the two avatar backgrounds in the player colours.
+    void ColorBoards();
+    /// Hides every panel but the headers, the turn markers, the result and the hint offer.
+    void HideAllPanels();
+    /// Plays the tap sound.
+    void ClickSound();
+    /// Plays `audio`, or the tap sound when there is none.
+    void ClickButtonSound(const std::shared_ptr<AudioClip>& audio);
 
     /// The coin panel's choices: the first one throws the coin, later ones do nothing more.
     void ElegidoLadoCoin(std::string lado);
     /// Opens or closes the coin panel.
     void ChangeVisibilityPanelCoin();
 
+    /// Opens or closes the question category chooser; nothing on the computer's turn.
+    void ChangeVisibilityPanelPreguntas();
+    /// Each opens its category's question panel in place of the chooser.
+    void ChangeVisibilityPanelHair();
+    void ChangeVisibilityPanelEyes();
+    void ChangeVisibilityPanelAccessories();
+    void ChangeVisibilityPanelOther();
+    /// A question button: asks to confirm question code `QuestionType`.
+    void MakeQuestion(std::string QuestionType);
+    /// Shows or hides the question confirmation.
+    void ChangeVisibilityPanelConfirm();
+    /// Asks the chosen question: answers, logs, sounds and shows it.
+    void ConfirmQuestion();
     /// Shows the answer panel with a question sentence and its yes or no word.
     void MostrarRespuesta(std::string pregunta, std::string respuesta);
+    /// Dismisses the answer panel and carries the turn on.
+    void OcultarRespuesta();
+
+    /// Opens the card panel of the side on turn, or closes it and makes the board follow.
+    void ChangeVisibilityPanelFichas();
+    /// A tap on card slot `numeroFicha` ("1" to "24"): crosses it out or restores it.
+    void CambiarEstadoFichaInterfaz(std::string numeroFicha);
+
+    /// Redraws the turn display after a turn change.
+    void SwitchElementosTurnoJugador();
+    /// Shows the turn marker of the side on turn and hides the other.
+    void RepintarCabeceraTurno();
+    /// Shows the in-turn button bar when it is hidden, hides it when it is shown.
+    void ChangeVisibilityPanelJuego();
+    /// Opens the hand-over screen, or completes the hand-over when it is shown.
+    void ChangeVisibilityPanelChangePlayer();
+
+    /// The panels of the opening, the question, the cards, the turn and the hand-over.
+    SceneObject* panelCoin = nullptr;
+    SceneObject* panelFichas = nullptr;
+    SceneObject* panelJuego = nullptr;
+    SceneObject* panelPreguntas = nullptr;
+    SceneObject* panelHair = nullptr;
+    SceneObject* panelEyes = nullptr;
+    SceneObject* panelAccessories = nullptr;
+    SceneObject* panelOther = nullptr;
+    SceneObject* panelConfirm = nullptr;
+    /// The two headers ("stats", "remaining") and their turn markers (each with an image).
+    SceneObject* panelPlayer = nullptr;
+    SceneObject* flechaPlayer = nullptr;
+    SceneObject* panelCPU = nullptr;
+    SceneObject* flechaCPU = nullptr;
+    SceneObject* panelRespuesta = nullptr;
+    SceneObject* panelChangePlayer = nullptr;
+    /// Caption of the coin panel.
+    TextLabel* TextoElegirLadoCoin = nullptr;
+    /// Opacity, out of 255, of a crossed-out card's picture.
+    std::uint8_t AlphaFichasOff = 60;
+
+    /// The labels given the current language's texts at start.
+    TextLabel* C_ButtonResolve = nullptr;
+    TextLabel* C_ButtonAsk = nullptr;
+    TextLabel* C_TitleHistory = nullptr;
+    TextLabel* C_TitleResolve = nullptr;
+    TextLabel* C_TitleNewQuestion = nullptr;
+    TextLabel* C_OptionsExitGame = nullptr;
+    TextLabel* C_ResolveText = nullptr;
+    TextLabel* C_ResolveAdvice = nullptr;
+    TextLabel* C_Hair = nullptr;
+    TextLabel* C_Eyes = nullptr;
+    TextLabel* C_Accessories = nullptr;
+    TextLabel* C_Other = nullptr;
+    TextLabel* C_HairBrown = nullptr;
+    TextLabel* C_HairBlack = nullptr;
+    TextLabel* C_HairBlonde = nullptr;
+    TextLabel* C_HairGinger = nullptr;
+    TextLabel* C_HairLong = nullptr;
+    TextLabel* C_HairShort = nullptr;
+    TextLabel* C_HairBald = nullptr;
+    TextLabel* C_EyesBrown = nullptr;
+    TextLabel* C_EyesGreen = nullptr;
+    TextLabel* C_EyesBlue = nullptr;
+    TextLabel* C_AccGlasses = nullptr;
+    TextLabel* C_AccEarrings = nullptr;
+    TextLabel* C_AccHair = nullptr;
+    TextLabel* C_AccHat = nullptr;
+    TextLabel* C_OtherSkinW = nullptr;
+    TextLabel* C_OtherSkinB = nullptr;
+    TextLabel* C_OtherBeard = nullptr;
+    TextLabel* C_OtherMoustache = nullptr;
+    TextLabel* C_ConfirmQuestionTitle = nullptr;
+    TextLabel* C_ConfirmQuestionHeader = nullptr;
+    TextLabel* C_HairTitle = nullptr;
+    TextLabel* C_EyesTitle = nullptr;
+    TextLabel* C_AccTitle = nullptr;
+    TextLabel* C_OtherTitle = nullptr;
+    TextLabel* C_VictoryButtonExit = nullptr;
+    TextLabel* C_VictoryButtonRepeat = nullptr;
+    TextLabel* C_CPUResolvesTitle = nullptr;
+    /// The hint button's label; its parent, the button, goes once the hint is used.
+    TextLabel* C_Help = nullptr;
+    TextLabel* C_HelpTitle = nullptr;
+
+    /// The tap, coin toss, yes answer, no answer and card tap sounds.
+    std::shared_ptr<AudioClip> SoundClick;
+    std::shared_ptr<AudioClip> SoundCoin;
+    std::shared_ptr<AudioClip> SoundCorrect;
+    std::shared_ptr<AudioClip> SoundIncorrect;
+    std::shared_ptr<AudioClip> SoundTouchCard;
+    /// Two objects shown only in a two-player match.
+    SceneObject* hider1 = nullptr;
+    SceneObject* hider2 = nullptr;
+    /// The avatar backgrounds, tinted with the player colours.
+    Image* P1avatarBack = nullptr;
+    Image* P2avatarBack = nullptr;
+
+  private:
+    void RegisterSetUpOperations();
+    void RegisterQuestionOperations();
+    void RegisterCardOperations();
+    void RegisterTurnOperations();
+    void ShowCategory(SceneObject* panel, std::string_view field);
+    void CopiaFichas_TableroToInterface();
+    void CopiaFichas_InterfaceToTablero();
+    void BajarFichasDescartadasCPU();
+    void DrawSlot(SceneObject& slot, bool crossed);
+    void PassTurnAfterCards();
+    bool HintOffered(int side, int remaining) const;
+    bool CpuOnTurn() const;
+    SceneObject* BoardOnTurn() const;
+    void LockCamera(bool locked);
+    void MoveCameraToSeat(int side);
+
+    std::string PreguntaPorConfirmar;
+    bool resolviendo = false;
+    bool descartando = false;
+    int turnosPasados = 0;
+    bool assistantReady = false;
+    bool assistantResponse = false;
+    std::string CFolder = "default";
+
+  public:
+    // ==== End of the table half. ====
+
     // Character selection, the end of a match, the history, the options and the hint offer
     // (ControlInterfaz_endgame.cpp and its neighbours).
 
@@ -101,19 +252,27 @@ class ControlInterfaz : public Component {
     std::shared_ptr<AudioClip> SoundWin;
     std::shared_ptr<AudioClip> SoundLose;
 
-    /// The sound of the coin toss.
-    std::shared_ptr<AudioClip> SoundCoin;
-    /// The sounds of a yes and of a no answer.
-    std::shared_ptr<AudioClip> SoundCorrect;
-    std::shared_ptr<AudioClip> SoundIncorrect;
-
-    /// Every call received, oldest first, e.g. "IniciarSeleccionFichas(1)".
+    /// The calls the match controller made into the screen, oldest first, e.g.
+    /// "SwitchElementosTurnoJugador()": a trail for tests and the automation driver.
     std::vector<std::string> calls;
 
   private:
     void RegisterEndgameOperations();
-    void PayMatchReward(bool won);
-    void ShowBothSecrets();
+    // Null-safe lookups under a wired panel; a missing object is logged and the step skipped.
+    static SceneObject* ObjectAt(SceneObject* root, const std::string& path);
+    static TextLabel* LabelAt(SceneObject* root, const std::string& path);
+    std::string CardPicturePath(const std::string& number) const;
+    void ShowCardPicture(SceneObject* root, const std::string& path, const std::string& number);
+    void DrawCpuCharacter();
+    void ContinueOpening(int players);
+    int ShowVictory(bool playerHasWon, int players);
+    int ShowLoss();
+    void ShowSecretCards(int players);
+    void StepBack();
+    bool HandOverUnderWay() const;
+    bool RewardStillOpen(int type) const;
+    void PayDouble();
+    void PayHint();
     void SetOffersInteractable(bool interactable);
     void ShowDoubleOffer(bool shown);
 

@@ -3,6 +3,7 @@
 #include "content/common/scene_helpers.h"
 #include "content/room1/board_builder.h"
 #include "content/room1/hint_panel_builder.h"
+#include "content/room1/screen_panels_builder.h"
 #include "match/ControlPartida.h"
 #include "match/TouchCamera.h"
 #include "match_screen/ControlInterfaz.h"
@@ -108,6 +109,7 @@ void BuildRoom1(Scene& scene) {
     ui.AddComponent<ControlInterfaz>();
 
     SceneObject& canvas = AddCanvas(scene);
+    BuildScreenPanels(scene, canvas, *ui.GetComponent<ControlInterfaz>(), controller);
     BuildHintPanel(scene, canvas);
     AddBanner(scene, canvas);
     AddSoundObjects(scene);

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "content/room1/screen_panels_builder_parts.h"
+#include "effects/blink.h"
+#include "match_screen/ControlInterfaz.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+
+namespace fd::content {
+namespace {
+
+namespace theme = menu_theme;
+constexpr int kColumns = 4;
+constexpr Vec2 kSlotSize{236, 280};
+constexpr Vec2 kGap{14, 14};
+constexpr float kGridCentreY = -60;
+
+Vec2 SlotPlace(int number) {
+    const int index = number - 1;
+    const float column = static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f;
+    const float row = 2.5f - static_cast<float>(index / kColumns);
+    return {column * (kSlotSize.x + kGap.x), kGridCentreY + row * (kSlotSize.y + kGap.y)};
+}
+
+// Slot n: a frame in the colour of the side on turn that blinks while the assistant marks it,
+// the portrait, the name on a cream strip, the cross and the assistant's mark.
+void AddSlot(Scene& scene, SceneObject& panel, ControlInterfaz& screen, int number) {
+    const std::string name = std::to_string(number);
+    SceneObject& slot =
+        UiButton(scene, name, panel, {{0.5f, 0.5f}, SlotPlace(number), kSlotSize}, theme::kWhite,
+                 [&screen, name] { screen.CambiarEstadoFichaInterfaz(name); });
+    slot.GetComponent<Image>()->corner_radius = 24;
+    slot.AddComponent<blink>().initOnStart = false;
+    UiBox(UiObject(scene, "strip", slot, {{0.5f, 0}, {0, 34}, {220, 56}}), theme::kCard, 14);
+    UiObject(scene, "pic", slot, {{0.5f, 1}, {0, -108}, {200, 200}}).AddComponent<Image>();
+    UiText(scene, "name", slot, {{0.5f, 0}, {0, 34}, {216, 52}}, 32, theme::kInk, true);
+    UiPicture(scene, "cross", slot, {{0.5f, 0.5f}, {0, 14}, {210, 210}}, "icons/close", theme::kRed)
+        .object()
+        .SetActive(false);
+    SceneObject& mark = UiObject(scene, "assistant", slot, {{1, 1}, {-30, -30}, {84, 84}});
+    UiBox(mark, theme::kGold, 42);
+    UiPicture(scene, "icon", mark, {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "icons/hint", theme::kInk);
+    mark.SetActive(false);
+}
+
+}  // namespace
+
+void BuildCardPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
+    SceneObject& panel = UiStretched(scene, "panelFichas", canvas);
+    UiBox(panel, {0.1f, 0.11f, 0.2f, 0.86f}, 0);
+    for (int number = 1; number <= 24; ++number)
+        AddSlot(scene, panel, screen, number);
+    SceneObject& close = UiButton(scene, "close", panel, {{0.5f, 0}, {0, 118}, {420, 140}},
+                                  theme::kGreen, [&screen] {
+                                      screen.ClickSound();
+                                      screen.ChangeVisibilityPanelFichas();
+                                  });
+    UiPicture(scene, "icon", close, {{0.5f, 0.5f}, {0, 0}, {96, 96}}, "icons/check");
+    panel.SetActive(false);
+    screen.panelFichas = &panel;
+}
+
+}  // namespace fd::content

@@ -1,0 +1,154 @@
+#include <functional>
+#include <vector>
+
+#include "content/room1/screen_panels_builder_parts.h"
+#include "match_screen/ControlInterfaz.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+
+namespace fd::content {
+namespace {
+
+namespace theme = menu_theme;
+constexpr Vec2 kCardSize{920, 1820};
+constexpr float kRowStep = 190;
+
+// One question button: its code, the screen's label field and the swatch drawn beside it (a
+// colour question shows its colour; the others have none).
+struct QuestionButton {
+    const char* code;
+    TextLabel* ControlInterfaz::*label;
+    Color swatch;
+};
+
+constexpr Color kNone{0, 0, 0, 0};
+constexpr Color kBrown{0.45f, 0.27f, 0.12f, 1};
+
+const std::vector<QuestionButton> kHair = {
+    {"hairBrown", &ControlInterfaz::C_HairBrown, kBrown},
+    {"hairBlack", &ControlInterfaz::C_HairBlack, {0.1f, 0.1f, 0.1f, 1}},
+    {"hairYellow", &ControlInterfaz::C_HairBlonde, {0.95f, 0.85f, 0.3f, 1}},
+    {"hairOrange", &ControlInterfaz::C_HairGinger, {0.9f, 0.45f, 0.1f, 1}},
+    {"hairLong", &ControlInterfaz::C_HairLong, kNone},
+    {"hairShort", &ControlInterfaz::C_HairShort, kNone},
+    {"hairBald", &ControlInterfaz::C_HairBald, kNone}};
+const std::vector<QuestionButton> kEyes = {
+    {"eyesBrown", &ControlInterfaz::C_EyesBrown, kBrown},
+    {"eyesGreen", &ControlInterfaz::C_EyesGreen, {0.2f, 0.6f, 0.25f, 1}},
+    {"eyesBlue", &ControlInterfaz::C_EyesBlue, {0.2f, 0.45f, 0.85f, 1}}};
+const std::vector<QuestionButton> kAccessories = {
+    {"accGlasses", &ControlInterfaz::C_AccGlasses, kNone},
+    {"accEarrings", &ControlInterfaz::C_AccEarrings, kNone},
+    {"accHair", &ControlInterfaz::C_AccHair, kNone},
+    {"accHat", &ControlInterfaz::C_AccHat, kNone}};
+// Both skin buttons read the same word; their swatches tell them apart.
+const std::vector<QuestionButton> kOther = {
+    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, {0.96f, 0.85f, 0.75f, 1}},
+    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, {0.4f, 0.26f, 0.16f, 1}},
+    {"otherBeard", &ControlInterfaz::C_OtherBeard, kNone},
+    {"otherMoustache", &ControlInterfaz::C_OtherMoustache, kNone}};
+
+// A wide pill with its label; the label field of the screen is wired to it.
+TextLabel& PillButton(Scene& scene, SceneObject& parent, const char* name, float y, Color colour,
+                      std::function<void()> action) {
+    SceneObject& button =
+        UiButton(scene, name, parent, {{0.5f, 1}, {0, y}, {760, 150}}, colour, std::move(action));
+    return UiText(scene, "label", button, {{0.5f, 0.5f}, {0, 0}, {560, 130}}, 54, theme::kWhite,
+                  true);
+}
+
+// The chooser's and the category panels' window: a title at the top and a back control.
+SceneObject& QuestionWindow(Scene& scene, SceneObject& canvas, const char* name,
+                            TextLabel*& title) {
+    SceneObject& panel = UiModal(scene, name, canvas, "ventana", kCardSize);
+    SceneObject& window = *panel.FindChild("ventana");
+    title =
+        &UiText(scene, "title", window, {{0.5f, 1}, {0, -130}, {820, 170}}, 64, theme::kInk, true);
+    return panel;
+}
+
+void AddBack(Scene& scene, SceneObject& window, const char* icon, std::function<void()> action) {
+    UiIconButton(scene, "back", window, {{0.5f, 0}, {0, 130}, {150, 150}}, theme::kSoft, icon,
+                 std::move(action))
+        .FindChild("icon")
+        ->GetComponent<Image>()
+        ->color = theme::kInk;
+}
+
+SceneObject& CategoryPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen,
+                           const char* name, TextLabel*& title,
+                           const std::vector<QuestionButton>& questions, Color colour) {
+    SceneObject& panel = QuestionWindow(scene, canvas, name, title);
+    SceneObject& window = *panel.FindChild("ventana");
+    float y = -330;
+    for (const QuestionButton& question : questions) {
+        const std::string code = question.code;
+        TextLabel& label = PillButton(scene, window, question.code, y, colour, [&screen, code] {
+            screen.ClickSound();
+            screen.MakeQuestion(code);
+        });
+        screen.*question.label = &label;
+        if (question.swatch.a > 0) {
+            SceneObject& swatch =
+                UiObject(scene, "swatch", *label.object().parent(), {{0, 0.5f}, {80, 0}, {90, 90}});
+            UiBox(swatch, question.swatch, 45);
+        }
+        y -= kRowStep;
+    }
+    // Back to the chooser, as the back key does.
+    AddBack(scene, window, "icons/back", [&screen] {
+        screen.ClickSound();
+        screen.ChangeVisibilityPanelPreguntas();
+    });
+    return panel;
+}
+
+void BuildChooser(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
+    SceneObject& panel = QuestionWindow(scene, canvas, "panelPreguntas", screen.C_TitleNewQuestion);
+    SceneObject& window = *panel.FindChild("ventana");
+    const struct {
+        const char* name;
+        TextLabel* ControlInterfaz::*label;
+        Color colour;
+        void (ControlInterfaz::*open)();
+    } categories[] = {{"hair", &ControlInterfaz::C_Hair, theme::kOrange,
+                       &ControlInterfaz::ChangeVisibilityPanelHair},
+                      {"eyes", &ControlInterfaz::C_Eyes, theme::kTeal,
+                       &ControlInterfaz::ChangeVisibilityPanelEyes},
+                      {"accessories", &ControlInterfaz::C_Accessories, theme::kPurple,
+                       &ControlInterfaz::ChangeVisibilityPanelAccessories},
+                      {"other", &ControlInterfaz::C_Other, theme::kGreen,
+                       &ControlInterfaz::ChangeVisibilityPanelOther}};
+    float y = -420;
+    for (const auto& category : categories) {
+        const auto open = category.open;
+        screen.*category.label =
+            &PillButton(scene, window, category.name, y, category.colour, [&screen, open] {
+                screen.ClickSound();
+                (screen.*open)();
+            });
+        y -= 260;
+    }
+    // Closing without a question returns to the bar, which also frees the camera again.
+    AddBack(scene, window, "icons/close", [&screen] {
+        screen.ClickSound();
+        screen.ChangeVisibilityPanelJuego();
+    });
+    screen.panelPreguntas = &panel;
+}
+
+}  // namespace
+
+void BuildQuestionPanels(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
+    BuildChooser(scene, canvas, screen);
+    screen.panelHair = &CategoryPanel(scene, canvas, screen, "panelHair", screen.C_HairTitle, kHair,
+                                      theme::kOrange);
+    screen.panelEyes =
+        &CategoryPanel(scene, canvas, screen, "panelEyes", screen.C_EyesTitle, kEyes, theme::kTeal);
+    screen.panelAccessories = &CategoryPanel(scene, canvas, screen, "panelAccessories",
+                                             screen.C_AccTitle, kAccessories, theme::kPurple);
+    screen.panelOther = &CategoryPanel(scene, canvas, screen, "panelOther", screen.C_OtherTitle,
+                                       kOther, theme::kGreen);
+}
+
+}  // namespace fd::content
