@@ -49,5 +49,16 @@ TEST_F(GiftAlertTest, LightsUpWithinTwoAndAHalfSecondsOfTheChestFallingDue) {
     EXPECT_TRUE(Shown(kAlert));
 }
 
+TEST_F(GiftAlertTest, AFreshInstallLightsUpOnlyAfterTheGiftsPanelWasShown) {
+    StartMenu();
+    Advance(5);
+    EXPECT_FALSE(Shown(kAlert)) << "the first chest is free, but nothing has set it up";
+    ASSERT_TRUE(Tap("Canvas/bottomRow/gifts"));
+    engine.Frame(0);
+    EXPECT_TRUE(store().Contains("NEXT_CHEST"));
+    Advance(2.5f);
+    EXPECT_TRUE(Shown(kAlert));
+}
+
 }  // namespace
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include "content/common/scene_helpers.h"
 #include "content/menu/coin_offer_builder.h"
 #include "content/menu/exit_panel_builder.h"
+#include "content/menu/gifts_panel_builder.h"
 #include "content/menu/languages_panel_builder.h"
 #include "content/menu/loading_panel_builder.h"
 #include "content/menu/main_buttons_builder.h"
@@ -27,9 +28,9 @@ SceneObject& AddCanvas(Scene& scene) {
     return canvas;
 }
 
-// The gifts panel's content and its controller come from the gifts panel builder.
 void AddGiftsPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
     SceneObject& gifts = UiStretched(scene, "panelGifts", canvas);
+    BuildGiftsPanel(scene, gifts);
     gifts.SetActive(false);
     menu.panelGifts = &gifts;
 }
