@@ -94,13 +94,21 @@ class menuControl : public Component {
     /// Stores the rating, closes the prompt and, for five stars, opens the store page.
     void RateConfirm(int rating);
 
+    /// The confirmation asked before the program is closed.
     SceneObject* panelConfirmExit = nullptr;
+    /// The music switch; its child "isOff" shows while music is off.
     SceneObject* buttonMusic = nullptr;
+    /// The sound-effects switch; its child "isOff" shows while effects are off.
     SceneObject* buttonSfx = nullptr;
+    /// The language button; its child "flag" shows the current language's flag.
     SceneObject* buttonLanguage = nullptr;
+    /// The language chooser; its child "Panel" holds the flags "EN", "ES", "FR", "DE", "IT", "PT".
     SceneObject* panelLanguages = nullptr;
+    /// The rating prompt; its child "Panel" holds the question label "text".
     SceneObject* panelRating = nullptr;
+    /// The gifts panel with the chest and the roulette.
     SceneObject* panelGifts = nullptr;
+    /// Captions drawn in the current language by `DrawControls`.
     TextLabel* C_OnePlayer = nullptr;
     TextLabel* C_TwoPlayer = nullptr;
     TextLabel* C_ChangeLanguage = nullptr;
@@ -109,40 +117,58 @@ class menuControl : public Component {
     TextLabel* C_ColorP2 = nullptr;
     TextLabel* C_BoardTitle = nullptr;
     TextLabel* C_StartGame = nullptr;
+    /// The click of every menu button.
     std::shared_ptr<AudioClip> SoundClick;
+    /// The sound of a purchase.
     std::shared_ptr<AudioClip> SoundBuy;
+    /// Covers the menu while the match loads.
     SceneObject* panelLoading = nullptr;
+    /// The set-up panel: colours, board and the start button.
     SceneObject* panelConfig = nullptr;
+    /// The coin-video offer.
     SceneObject* panelRewarded = nullptr;
+    /// The colour swatches of player 1 and player 2.
     Image* P1Color = nullptr;
     Image* P2Color = nullptr;
+    /// Lock markers shown over a colour or board that is not owned.
     SceneObject* P1ColorLocked = nullptr;
     SceneObject* P2ColorLocked = nullptr;
     SceneObject* BoardLocked = nullptr;
+    /// Starts the match; enabled only while nothing chosen is locked.
     Button* startGameButton = nullptr;
+    /// The coin balance, "x" and the number.
     TextLabel* userCoins = nullptr;
     /// Board previews, four per board: board b uses entries 4b to 4b + 3.
     std::vector<std::shared_ptr<Material>> charsMats;
+    /// The four preview pictures of the board on show.
     RawImage* BoardChar1 = nullptr;
     RawImage* BoardChar2 = nullptr;
     RawImage* BoardChar3 = nullptr;
     RawImage* BoardChar4 = nullptr;
+    /// The gifts button's icon; its child "alert" shows while a gift is waiting.
     SceneObject* giftIcon = nullptr;
+    /// Price of one player colour, in coins.
     int boardColorPrice = 20;
+    /// Price of one character board, in coins.
     int charactersBoardPrice = 100;
     /// The game's identifier in the app store, for the five-star store page.
     std::string packageId = "com.facedown.game";
 
   private:
+    // The gift alert, now and every 2.5 s while the menu lasts.
     Routine CheckGiftAlert();
+    // The coin label, now and every 2.5 s; several runs may be going at once.
     Routine RefreshCoins();
+    // The click sound, through the sound-effects switch.
     void Click();
-    void ShowColorLock(SceneObject* marker, int colorIdx);
 
+    // The stored language when the language panel was opened.
     std::string initialLanguage;
+    // The palette indices and the board on show.
     int P1ColorIdx = 0;
     int P2ColorIdx = 0;
     int boardIdx = 0;
+    // Players of the next match.
     int nPlayers = 1;
 };
 

@@ -75,26 +75,21 @@ void menuControl::ChangeBoard(int valueChange) {
 void menuControl::RefreshPlayerColors() {
     Paint(P1Color, P1ColorIdx, "P1Color");
     Paint(P2Color, P2ColorIdx, "P2Color");
-    ShowColorLock(P1ColorLocked, P1ColorIdx);
-    ShowColorLock(P2ColorLocked, P2ColorIdx);
+    SetShown(P1ColorLocked, !Owned(keys::ColorOwned(P1ColorIdx)), "P1ColorLocked");
+    SetShown(P2ColorLocked, !Owned(keys::ColorOwned(P2ColorIdx)), "P2ColorLocked");
     EvaluateIfCanStart();
-}
-
-void menuControl::ShowColorLock(SceneObject* marker, int colorIdx) {
-    SetShown(marker, !Owned(keys::ColorOwned(colorIdx)),
-             marker == P1ColorLocked ? "P1ColorLocked" : "P2ColorLocked");
 }
 
 void menuControl::RefreshBoard() {
     RawImage* previews[] = {BoardChar1, BoardChar2, BoardChar3, BoardChar4};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t entry = 4 * static_cast<std::size_t>(boardIdx) + i;
-        if (!previews[i] || entry >= charsMats.size()) {
+    for (int i = 0; i < 4; ++i) {
+        const std::int64_t entry = 4 * static_cast<std::int64_t>(boardIdx) + i;
+        if (!previews[i] || entry < 0 || entry >= static_cast<std::int64_t>(charsMats.size())) {
             Log("menu: no preview " + std::to_string(i + 1) + " for board " +
                 std::to_string(boardIdx));
             continue;
         }
-        previews[i]->material = charsMats[entry];
+        previews[i]->material = charsMats[static_cast<std::size_t>(entry)];
     }
 }
 

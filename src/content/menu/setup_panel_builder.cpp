@@ -54,6 +54,7 @@ SceneObject& AddLock(Scene& scene, SceneObject& over, int price, std::function<v
     UiPicture(scene, "coin", button, {{0, 0.5f}, {46, 0}, {60, 60}}, "icons/coin", theme::kInk);
     UiText(scene, "price", button, {{0.5f, 0.5f}, {28, 0}, {140, 76}}, 50, theme::kInk, true).text =
         std::to_string(price);
+    locked.SetActive(false);  // the menu shows it over what is not owned
     return locked;
 }
 
