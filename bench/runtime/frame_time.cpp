@@ -6,13 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "content/game_scenes.h"
+#include "app/windowed_game.h"
 #include "frame_samples.h"
-#include "platform/engine.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/memory_settings_store.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/sdl/window_loop.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -23,26 +19,16 @@ constexpr int kFrames = 600;
 
 int main() {
     fd::InstallSettings(std::make_unique<fd::MemorySettingsStore>());
-    fd::WindowOptions options;
-    options.vsync = false;
-    options.size_given = true;
     std::string error;
-    auto window = fd::SdlWindow::Open(options, &error);
-    if (!window) {
+    auto game = fd::WindowedGame::Open({}, &error);
+    if (!game) {
         std::fprintf(stderr, "frame_time: %s\n", error.c_str());
         return 1;
     }
-    auto renderer = fd::GlRenderer::Create();
-    if (!renderer)
-        return 1;
-    fd::GlRenderer& drawing = *renderer;
+    fd::GlRenderer& drawing = game->renderer();
     drawing.set_always_draw(true);
-    fd::EngineBackends backends;
-    backends.renderer = std::move(renderer);
-    fd::Engine engine(std::move(backends));
-    fd::RegisterGameScenes(engine);
-    engine.LoadScene("room1");
-    fd::WindowLoop loop(*window, engine, drawing);
+    game->engine().LoadScene("room1");
+    fd::WindowLoop& loop = game->loop();
     loop.Step(0);
     fd::bench::FrameSamples samples;
     long draw_calls = 0, most_draw_calls = 0;

@@ -7,12 +7,8 @@
 
 #include <SDL.h>
 
-#include "content/game_scenes.h"
-#include "platform/engine.h"
-#include "platform/gl/gl_renderer.h"
+#include "app/windowed_game.h"
 #include "platform/memory_settings_store.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/sdl/window_loop.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -38,30 +34,21 @@ Uint32 Quit(Uint32, void*) {
 int main() {
     fd::InstallSettings(std::make_unique<fd::MemorySettingsStore>());
     std::string error;
-    auto window = fd::SdlWindow::Open({}, &error);
-    if (!window) {
+    auto game = fd::WindowedGame::Open({}, &error);
+    if (!game) {
         std::fprintf(stderr, "idle_cpu: %s\n", error.c_str());
         return 1;
     }
-    auto renderer = fd::GlRenderer::Create();
-    if (!renderer)
-        return 1;
-    fd::GlRenderer& drawing = *renderer;
-    fd::EngineBackends backends;
-    backends.renderer = std::move(renderer);
-    fd::Engine engine(std::move(backends));
-    fd::RegisterGameScenes(engine);
-    engine.LoadScene("menu");
-    fd::WindowLoop loop(*window, engine, drawing);
+    fd::Engine& engine = game->engine();
     // The first frames load the scene and its pictures; the still screen is what is measured.
-    loop.Step(0);
-    loop.Step(1.0f / 60);
+    game->loop().Step(0);
+    game->loop().Step(1.0f / 60);
     SDL_InitSubSystem(SDL_INIT_TIMER);
     const double cpu_before = CpuSeconds();
     const long frames_before = engine.clock().frame_count();
     const auto start = std::chrono::steady_clock::now();
     SDL_AddTimer(kRunMs, Quit, nullptr);
-    loop.Run();
+    game->loop().Run();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = CpuSeconds() - cpu_before;

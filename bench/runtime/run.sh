@@ -17,17 +17,12 @@ bin="$build/bench/runtime"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
-# Median wall time in milliseconds of 15 runs of a command.
+# Median over 15 runs of the time from launch to the first frame shown, as the program reports
+# it (closing down afterwards is not counted).
 median_ms() {
-    local times=()
     for _ in $(seq 15); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+        FACEDOWN_LAUNCH_NS=$(date +%s%N) "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
+    done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'
 }
 
 echo "== start-up to the first rendered frame (median of 15 runs)"

@@ -1,10 +1,11 @@
-// Opens the game's window and shows one cleared frame, then exits: the floor that the game's
-// start-up is compared with.
+// Opens the game's window and shows one cleared frame: the floor that the game's start-up is
+// compared with.
 #include <GLES3/gl3.h>
 
 #include <cstdio>
 
 #include "floor_window.h"
+#include "launch_time.h"
 
 int main() {
     fd::bench::FloorWindow w;
@@ -16,5 +17,6 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(w.window);
     glFinish();
+    fd::bench::PrintTimeSinceLaunch();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "content/game_scenes.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "screen_checks.h"
 #include "window_harness.h"
@@ -39,13 +40,15 @@ TEST_F(Room1Window, TheTableBoardsAndCardsAfterTheCameraApproach) {
     EXPECT_GT(testing::DistinctColours(shot), 40);
     EXPECT_GE(renderer->stats().meshes, 48) << "both boards' cards at least";
 
-    const Vec3 sky = RegionAt(shot, {270, 40}, 10).mean;
+    // Far beyond the table, above it: nothing but the camera's background.
+    const Vec3 sky = RegionAt(shot, At({-3, 1.3f, 0}), 6).mean;
     const Vec3 wood = RegionAt(shot, AtLocal("table", {-0.45f, 0.5f, 0.4f}), 6).mean;
     const Vec3 base = RegionAt(shot, AtLocal("boards/board0_p1/base", {0, 0.5f, -0.47f}), 2).mean;
     const auto card = RegionAt(shot, AtLocal("boards/board0_p1/fichas/ficha1/carta", {0, 0, 0}), 8);
     const Color board_colour =
         scene().FindPath("boards/board0_p1/base")->GetComponent<MeshRenderer>()->material.color;
-    EXPECT_LT(sky.x + sky.y + sky.z, 150) << "the camera's background above the table";
+    const Color background = scene().main_camera()->GetComponent<Camera>()->background;
+    EXPECT_TRUE(testing::Near(sky, Vec3(background) * 255.0f, 3)) << sky.x << "," << sky.y;
     EXPECT_GT(wood.x, wood.z + 40) << "warm wood";
     EXPECT_GE(wood.x, wood.y);
     // The board keeps the order of its player colour's channels.

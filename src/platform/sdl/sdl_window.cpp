@@ -5,7 +5,11 @@
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+
+#include <cstring>
 #endif
 
 namespace fd {
@@ -24,6 +28,21 @@ class SystemAllocations {
     }
 #endif
 };
+
+// The GL driver keeps caches for the life of the process, referenced only from its own
+// globals; once it is unloaded at close those look like leaks. In checked builds it stays
+// loaded, so the leak checker still sees them.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) -> int {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 void AskForGles(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -74,6 +93,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
         if (!window)
             continue;
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            KeepGlDriverLoaded();
             SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
             return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
         }

@@ -1,0 +1,52 @@
+#include "app/windowed_game.h"
+
+#include "content/game_scenes.h"
+#include "platform/audio/sdl_mixer_audio_output.h"
+#include "platform/device/sdl_device.h"
+
+namespace fd {
+namespace {
+
+WindowOptions WindowOptionsOf(const LaunchOptions& o) {
+    WindowOptions w;
+    if (o.width && o.height) {
+        w.width = *o.width;
+        w.height = *o.height;
+        w.size_given = true;
+    }
+    w.fullscreen = o.fullscreen;
+    return w;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, std::string* error) {
+    std::unique_ptr<WindowedGame> game(new WindowedGame());
+    game->window_ = SdlWindow::Open(WindowOptionsOf(options), error);
+    if (!game->window_)
+        return nullptr;
+    auto renderer = GlRenderer::Create();
+    if (!renderer) {
+        if (error)
+            *error = "this display cannot draw the game (OpenGL ES 3.0 is needed)";
+        return nullptr;
+    }
+    game->renderer_ = renderer.get();
+    EngineBackends backends;
+    backends.renderer = std::move(renderer);
+    backends.audio = std::make_unique<SdlMixerAudioOutput>();
+    backends.device = std::make_unique<SdlDevice>();
+    game->engine_ = std::make_unique<Engine>(std::move(backends));
+    RegisterGameScenes(*game->engine_);
+    game->engine_->LoadScene("menu");
+    game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);
+    return game;
+}
+
+WindowedGame::~WindowedGame() {
+    loop_.reset();
+    engine_.reset();
+    window_.reset();
+}
+
+}  // namespace fd
