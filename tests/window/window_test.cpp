@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
@@ -131,6 +132,23 @@ TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
     EXPECT_TRUE(renderer->drew_last_frame());
     loop->Step(1.0f / 60);
     EXPECT_FALSE(renderer->drew_last_frame());
+}
+
+TEST_F(WindowTest, AScreenshotRunIsSavedAsAPngOfTheScreen) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    const std::filesystem::path file =
+        std::filesystem::path(FACEDOWN_SHOT_DIR) / "screenshot_run.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loop->RunAndCapture(0.5, file));
+    EXPECT_NEAR(engine->clock().real_time(), 0.5, 1e-6) << "stepped by the simulated clock";
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 1170);
+    stbi_image_free(pixels);
 }
 
 TEST_F(WindowTest, ABrokenPictureIsLoggedAndDrawnPlain) {
