@@ -144,8 +144,10 @@ void ControlInterfaz::Start() {
     const bool two_players = Settings().ReadInt(keys::kPlayers) != 1;
     SetShown(hider1, two_players, "hider1");
     SetShown(hider2, two_players, "hider2");
-    Tint(ImageOf(flechaPlayer, "flechaPlayer"), PlayerColour(1), "flechaPlayer");
-    Tint(ImageOf(flechaCPU, "flechaCPU"), PlayerColour(2), "flechaCPU");
+    if (Image* marker = ImageOf(flechaPlayer, "flechaPlayer"))
+        marker->color = PlayerColour(1);
+    if (Image* marker = ImageOf(flechaCPU, "flechaCPU"))
+        marker->color = PlayerColour(2);
     if (const int board = Settings().ReadInt(keys::kBoard); board >= 1)
         CFolder = std::to_string(board);
     ColorBoards();
