@@ -1,9 +1,11 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
+#include "app/run_language_store.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite/player_settings.h"
 
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
         std::cout << fd::LaunchUsage();
         return 0;
     }
-    fd::InstallSettings(fd::OpenPlayerSettings(parsed.options.data_dir));
+    std::unique_ptr<fd::SettingsStore> store = fd::OpenPlayerSettings(parsed.options.data_dir);
+    if (parsed.options.language) {
+        store = std::make_unique<fd::RunLanguageStore>(std::move(store), *parsed.options.language);
+    }
+    fd::InstallSettings(std::move(store));
     return fd::RunGame(parsed.options);
 }
