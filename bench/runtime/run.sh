@@ -17,19 +17,23 @@ bin="$build/bench/runtime"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
-# Median over 15 runs of the time from launch to the first frame shown, as the program reports
-# it (closing down afterwards is not counted).
-median_ms() {
-    for _ in $(seq 15); do
-        FACEDOWN_LAUNCH_NS=$(date +%s%N) "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
-    done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'
+# Time from launch to the first frame shown, as the program reports it (closing down afterwards
+# is not counted).
+first_frame_ms() {
+    FACEDOWN_LAUNCH_NS=$(date +%s%N) "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
 }
 
-echo "== start-up to the first rendered frame (median of 15 runs)"
+echo "== start-up to the first rendered frame (15 runs of each, taken in turns)"
 "$bin/startup_game" "$data" >/dev/null 2>&1  # the first run creates the settings file
-floor=$(median_ms "$bin/startup_floor")
-game=$(median_ms "$bin/startup_game" "$data")
-echo "bare SDL2 + GLES: $floor ms, game: $game ms, ratio $(awk "BEGIN {printf \"%.2f\", $game / $floor}")"
+for _ in $(seq 15); do
+    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_game" "$data")"
+done | awk '{floor[NR] = $1; game[NR] = $2; ratio[NR] = $2 / $1}
+    function median(a, n,   i, j, t) {
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) {t = a[i]; a[i] = a[j]; a[j] = t}
+        return a[int((n + 1) / 2)]
+    }
+    END {printf "bare SDL2 + GLES: %.1f ms, game: %.1f ms (medians); median ratio of the pairs %.2f\n",
+         median(floor, NR), median(game, NR), median(ratio, NR)}'
 
 echo "== engine time per room1 frame, no window (during the opening glide)"
 "$bin/room1_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

@@ -27,9 +27,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         return nullptr;
     }
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    r->mesh_pass_ = std::make_unique<MeshPass>();
     r->ui_pass_ = std::make_unique<UiPass>();
-    if (!r->mesh_pass_->ready() || !r->ui_pass_->ready()) {
+    if (!r->ui_pass_->ready()) {
         Log("renderer: the shaders cannot be built; nothing can be drawn");
         return nullptr;
     }
@@ -91,11 +90,24 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    mesh_pass_->Draw(meshes_, textures_, stats_);
+    if (MeshPass* pass = ReadyMeshPass())
+        pass->Draw(meshes_, textures_, stats_);
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)
         textures_.Sweep();
+}
+
+MeshPass* GlRenderer::ReadyMeshPass() {
+    if (meshes_.opaque().empty() && meshes_.transparent().empty())
+        return nullptr;
+    // Built on first use: a screen of only interface, like the menu, starts without it.
+    if (!mesh_pass_) {
+        mesh_pass_ = std::make_unique<MeshPass>();
+        if (!mesh_pass_->ready())
+            Log("renderer: the mesh shader cannot be built; 3D objects are not drawn");
+    }
+    return mesh_pass_->ready() ? mesh_pass_.get() : nullptr;
 }
 
 ScreenPicture GlRenderer::ReadScreen() const {

@@ -29,7 +29,7 @@ struct ScreenPicture {
 class GlRenderer : public Renderer {
   public:
     /// A renderer for the GL context current on this thread; null (with a log line) when its
-    /// shaders cannot be built.
+    /// interface shader cannot be built.
     static std::unique_ptr<GlRenderer> Create();
     ~GlRenderer() override;
 
@@ -55,6 +55,7 @@ class GlRenderer : public Renderer {
     GlRenderer();
     PixelRect ScreenRect(const Scene& scene) const;
     void Draw(const PixelRect& screen);
+    MeshPass* ReadyMeshPass();
 
     std::unique_ptr<MeshPass> mesh_pass_;
     std::unique_ptr<UiPass> ui_pass_;

@@ -9,6 +9,13 @@
 namespace fd {
 namespace {
 
+int LevelCount(int width, int height) {
+    int levels = 1;
+    while ((width >> levels) > 0 || (height >> levels) > 0)
+        ++levels;
+    return levels;
+}
+
 // The smaller copies are made on the processor: a software GL driver spends 100 ms compiling
 // its own mipmap pass on first use, and a plain 2x2 average is all a halving needs.
 void UploadSmallerLevels(int width, int height, const std::uint8_t* rgba) {
@@ -18,19 +25,22 @@ void UploadSmallerLevels(int width, int height, const std::uint8_t* rgba) {
         std::vector<std::uint8_t> next = HalfSize(previous, width, height);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     next.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        next.data());
         level_pixels.swap(next);
         previous = level_pixels.data();
     }
 }
 
+// Storage for every level is made at once, so the driver never rebuilds the texture as levels
+// arrive.
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? LevelCount(width, height) : 1, GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

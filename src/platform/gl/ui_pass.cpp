@@ -118,8 +118,13 @@ void UiPass::UploadAtlas(GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int side = atlas.side();
     if (atlas.generation() != atlas_generation_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas.pixels().data());
+        // A cleared atlas gets a new texture: immutable storage cannot be redefined.
+        glDeleteTextures(1, &atlas_texture_);
+        glGenTextures(1, &atlas_texture_);
+        glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, side);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, side, side, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
