@@ -64,6 +64,18 @@ std::set<std::string> ExpectedFiles() {
           "sfx",      "language", "back",    "video",    "players1", "players2"}) {
         files.insert(std::string("icons/") + icon + ".png");
     }
+    // The question categories.
+    for (const char* icon : {"cat_hair", "cat_eyes", "cat_accessories", "cat_other"}) {
+        files.insert(std::string("icons/") + icon + ".png");
+    }
+    // The hint panel's pictures: one per display object, named as the objects are.
+    for (const char* hint :
+         {"pelomarron",     "pelonegro",      "peloamarillo",  "pelonaranja", "pelostylelargo",
+          "pelostylecorto", "pelostylecalvo", "ojosmarron",    "ojosverde",   "ojosazul",
+          "skinblanco",     "skinnegro",      "gafas",         "pendientes",  "barba",
+          "bigote",         "sombrero",       "accesoriopelo", "si",          "no"}) {
+        files.insert(std::string("icons/") + hint + ".png");
+    }
     for (const char* folder : {"default", "1", "2"}) {
         files.insert(std::string("chars/") + folder + "/back.png");
         files.insert(std::string("textures/board_") + folder + ".png");
@@ -103,6 +115,10 @@ TEST(ArtWriter, WritesEveryPictureTheGameLoads) {
         }
     }
     EXPECT_EQ(icon.rgba[3], 0);
+    // Hint pictures are larger than icons, to stay sharp in the hint panel.
+    const Picture hint = Load(out.path() / "icons/pelonaranja.png");
+    EXPECT_EQ(hint.width, 256);
+    EXPECT_EQ(hint.height, 256);
 }
 
 TEST(ArtWriter, RosterContentNeverDecidesWhereFilesGo) {

@@ -24,6 +24,18 @@ TEST(Canvas, EdgePixelsAreCoveredInProportion) {
     }
 }
 
+TEST(Canvas, ViewFramesAnyPartOfTheDesign) {
+    // The design square from (100, 40) to (110, 50), seen from (95, 40) at 2 pixels a unit.
+    Canvas canvas(32, 32);
+    canvas.SetView({95, 40}, 2);
+    canvas.Fill(RoundedRect({100, 40, 110, 50}, 0), kRed);
+    EXPECT_EQ(canvas.At(9, 5).a, 0.0f);
+    EXPECT_EQ(canvas.At(10, 0).a, 1.0f);
+    EXPECT_EQ(canvas.At(29, 19).a, 1.0f);
+    EXPECT_EQ(canvas.At(30, 5).a, 0.0f);
+    EXPECT_EQ(canvas.At(15, 20).a, 0.0f);
+}
+
 TEST(Canvas, BlendsOverWhatIsThereAndErases) {
     Canvas canvas(8, 8);
     canvas.Clear({0, 0, 1, 1});

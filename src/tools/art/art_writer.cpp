@@ -11,6 +11,7 @@
 #include "tools/art/card_frame.h"
 #include "tools/art/coin_painter.h"
 #include "tools/art/flag_painter.h"
+#include "tools/art/hint_pictures.h"
 #include "tools/art/icon_set.h"
 #include "tools/art/png_file.h"
 #include "tools/art/portrait_painter.h"
@@ -43,6 +44,9 @@ void ArtWriter::AddInterfaceArt() {
     }
     for (const Icon& icon : IconSet()) {
         Add("icons/" + icon.name + ".png", kIconSize, kIconSize, icon.draw);
+    }
+    for (const HintPicture& picture : HintPictures()) {
+        Add("icons/" + picture.name + ".png", kHintSize, kHintSize, picture.draw);
     }
     Add("textures/coin_cara.png", kCoinSize, kCoinSize,
         [](Canvas& c) { DrawCoinFace(c, CoinFace::Cara); });

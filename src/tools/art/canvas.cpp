@@ -29,6 +29,11 @@ Canvas::Canvas(int width, int height, float scale)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
               Rgba{0, 0, 0, 0}) {}
 
+void Canvas::SetView(Vec2 origin, float scale) {
+    origin_ = origin;
+    scale_ = scale;
+}
+
 void Canvas::Clear(Rgba colour) {
     std::fill(pixels_.begin(), pixels_.end(), Premultiplied(colour));
 }
@@ -37,11 +42,13 @@ template <typename Blend>
 void Canvas::Cover(const Shape& shape, Blend blend) {
     // One pixel of margin holds the antialiased fringe.
     const Box& b = shape.bounds();
-    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 * scale_)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 * scale_)) - 1);
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1 * scale_)) + 1);
-    const int y1 = std::min(height_, static_cast<int>(std::ceil(b.y1 * scale_)) + 1);
-    const auto centre = [this](float x, float y) { return Vec2{x / scale_, y / scale_}; };
+    const int x0 = std::max(0, static_cast<int>(std::floor((b.x0 - origin_.x) * scale_)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((b.y0 - origin_.y) * scale_)) - 1);
+    const int x1 = std::min(width_, static_cast<int>(std::ceil((b.x1 - origin_.x) * scale_)) + 1);
+    const int y1 = std::min(height_, static_cast<int>(std::ceil((b.y1 - origin_.y) * scale_)) + 1);
+    const auto centre = [this](float x, float y) {
+        return Vec2{origin_.x + x / scale_, origin_.y + y / scale_};
+    };
     for (int ty = y0; ty < y1; ty += kTile) {
         for (int tx = x0; tx < x1; tx += kTile) {
             const int ex = std::min(tx + kTile, x1);

@@ -11,7 +11,7 @@ namespace fd::art {
 
 /// A picture being drawn: RGBA pixels that shapes are blended onto with antialiased edges.
 /// Shapes are given in design units; `scale` pixels make one unit, so a drawing written for
-/// one size renders at any other.
+/// one size renders at any other, and a view can frame any part of a drawing.
 class Canvas {
   public:
     /// A transparent picture of `width` by `height` pixels.
@@ -23,6 +23,10 @@ class Canvas {
     int height() const { return height_; }
     /// Pixels per design unit.
     float scale() const { return scale_; }
+    /// The design point at the picture's top left corner.
+    Vec2 origin() const { return origin_; }
+    /// Frames the design from `origin` (at the top left) at `scale` pixels per unit from now on.
+    void SetView(Vec2 origin, float scale);
 
     /// Paints every pixel with `colour`, replacing what was there.
     void Clear(Rgba colour);
@@ -48,6 +52,7 @@ class Canvas {
     int width_;
     int height_;
     float scale_;
+    Vec2 origin_;
     std::vector<Rgba> pixels_;  // premultiplied by alpha, so blending is a plain sum
 };
 

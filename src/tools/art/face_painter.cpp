@@ -7,26 +7,6 @@
 namespace fd::art {
 namespace {
 
-void Eye(const PortraitContext& p, Vec2 at) {
-    const FaceGeometry& f = p.face;
-    const Shape white = Ellipse(at, f.eyeRx, f.eyeRy);
-    p.Outlined(white, Hex(0xFFFFFF), p.style.ink);
-    // The iris sits a little low and is clipped by the eye, as in a relaxed look.
-    const Vec2 irisAt{at.x, at.y + 2};
-    const Rgba iris = EyeColour(p.card.colorOjos);
-    p.canvas.Fill(Intersect(Circle(irisAt, f.irisRadius), white),
-                  RadialGradient(irisAt, f.irisRadius, Lighter(iris, 0.25f), Darker(iris, 0.15f)));
-    p.canvas.Fill(Circle(irisAt, f.irisRadius * 0.48f), Hex(0x1A1414));
-    p.canvas.Fill(Circle({irisAt.x + 3.5f, irisAt.y - 4}, 3), Hex(0xFFFFFF));
-}
-
-void Brow(const PortraitContext& p, Vec2 eye, bool left) {
-    const Rgba colour = Mix(p.hair, p.style.ink, 0.2f);
-    const float from = left ? Deg(215) : Deg(245);
-    const float to = left ? Deg(295) : Deg(325);
-    p.canvas.Fill(Arc({eye.x, p.face.browY + 16}, 18, from, to, 6.5f), colour);
-}
-
 void Nose(const PortraitContext& p) {
     const FaceGeometry& f = p.face;
     const Rgba shade = Darker(p.skin, 0.28f);
@@ -65,6 +45,26 @@ void Mouth(const PortraitContext& p) {
 
 }  // namespace
 
+void DrawEye(const PortraitContext& p, Vec2 at) {
+    const FaceGeometry& f = p.face;
+    const Shape white = Ellipse(at, f.eyeRx, f.eyeRy);
+    p.Outlined(white, Hex(0xFFFFFF), p.style.ink);
+    // The iris sits a little low and is clipped by the eye, as in a relaxed look.
+    const Vec2 irisAt{at.x, at.y + 2};
+    const Rgba iris = EyeColour(p.card.colorOjos);
+    p.canvas.Fill(Intersect(Circle(irisAt, f.irisRadius), white),
+                  RadialGradient(irisAt, f.irisRadius, Lighter(iris, 0.25f), Darker(iris, 0.15f)));
+    p.canvas.Fill(Circle(irisAt, f.irisRadius * 0.48f), Hex(0x1A1414));
+    p.canvas.Fill(Circle({irisAt.x + 3.5f, irisAt.y - 4}, 3), Hex(0xFFFFFF));
+}
+
+void DrawBrow(const PortraitContext& p, Vec2 eye, bool left) {
+    const Rgba colour = Mix(p.hair, p.style.ink, 0.2f);
+    const float from = left ? Deg(215) : Deg(245);
+    const float to = left ? Deg(295) : Deg(325);
+    p.canvas.Fill(Arc({eye.x, p.face.browY + 16}, 18, from, to, 6.5f), colour);
+}
+
 void DrawBody(const PortraitContext& p) {
     const FaceGeometry& f = p.face;
     const Shape neck = RoundedRect({f.centre.x - 21, f.chinY - 30, f.centre.x + 21, 276}, 10);
@@ -101,10 +101,10 @@ void DrawFeatures(const PortraitContext& p) {
                           Rgba{1, 0.4f, 0.5f, 0.35f});
         }
     }
-    Eye(p, f.eyeLeft);
-    Eye(p, f.eyeRight);
-    Brow(p, f.eyeLeft, true);
-    Brow(p, f.eyeRight, false);
+    DrawEye(p, f.eyeLeft);
+    DrawEye(p, f.eyeRight);
+    DrawBrow(p, f.eyeLeft, true);
+    DrawBrow(p, f.eyeRight, false);
     Nose(p);
     Mouth(p);
 }

@@ -45,5 +45,13 @@ void Language(Canvas& c);
 void Players1(Canvas& c);
 /// Two people.
 void Players2(Canvas& c);
+/// A face framed by long hair, for the hair questions.
+void CategoryHair(Canvas& c);
+/// An eye, for the eye questions.
+void CategoryEyes(Canvas& c);
+/// A pair of glasses, for the accessory questions.
+void CategoryAccessories(Canvas& c);
+/// A face with a moustache, for the other questions.
+void CategoryOther(Canvas& c);
 
 }  // namespace fd::art::icons

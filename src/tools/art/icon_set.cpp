@@ -26,6 +26,10 @@ const std::vector<Icon>& IconSet() {
         {"video", icons::Video},
         {"players1", icons::Players1},
         {"players2", icons::Players2},
+        {"cat_hair", icons::CategoryHair},
+        {"cat_eyes", icons::CategoryEyes},
+        {"cat_accessories", icons::CategoryAccessories},
+        {"cat_other", icons::CategoryOther},
     };
     return set;
 }

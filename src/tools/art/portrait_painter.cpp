@@ -23,8 +23,13 @@ void DrawPortrait(Canvas& canvas, const CardAttributes& card, int number, const 
                             face,
                             SkinColour(card.colorPiel, traits.skinShade),
                             HairColour(card.peloColor)};
-    // Back to front: what is drawn later covers what was drawn before.
     DrawBackdrop(canvas, style);
+    DrawCharacter(p);
+    DrawFrame(canvas, style);
+}
+
+void DrawCharacter(const PortraitContext& p) {
+    // Back to front: what is drawn later covers what was drawn before.
     DrawHairBehind(p);
     DrawBody(p);
     DrawHead(p);
@@ -35,7 +40,6 @@ void DrawPortrait(Canvas& canvas, const CardAttributes& card, int number, const 
     DrawHat(p);
     DrawHairAccessory(p);
     DrawGlasses(p);
-    DrawFrame(canvas, style);
 }
 
 }  // namespace fd::art
