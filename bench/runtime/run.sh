@@ -26,14 +26,19 @@ first_frame_ms() {
 echo "== start-up to the first rendered frame (15 runs of each, taken in turns)"
 "$bin/startup_game" "$data" >/dev/null 2>&1  # the first run creates the settings file
 for _ in $(seq 15); do
-    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_game" "$data")"
-done | awk '{floor[NR] = $1; game[NR] = $2; ratio[NR] = $2 / $1}
+    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_floor" --quad)" \
+        "$(first_frame_ms "$bin/startup_game" "$data")"
+done | awk '{clear[NR] = $1; quad[NR] = $2; game[NR] = $3; by_clear[NR] = $3 / $1; by_quad[NR] = $3 / $2}
     function median(a, n,   i, j, t) {
         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) {t = a[i]; a[i] = a[j]; a[j] = t}
         return a[int((n + 1) / 2)]
     }
-    END {printf "bare SDL2 + GLES: %.1f ms, game: %.1f ms (medians); median ratio of the pairs %.2f\n",
-         median(floor, NR), median(game, NR), median(ratio, NR)}'
+    END {
+        printf "bare SDL2 + GLES, cleared frame: %.1f ms; one textured quad: %.1f ms; game: %.1f ms\n",
+            median(clear, NR), median(quad, NR), median(game, NR)
+        printf "median ratio of the runs: %.2f beside the cleared frame, %.2f beside the quad\n",
+            median(by_clear, NR), median(by_quad, NR)
+    }'
 
 echo "== engine time per room1 frame, no window (during the opening glide)"
 "$bin/room1_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
