@@ -114,7 +114,6 @@ void ControlInterfaz::RegisterSetUpOperations() {
     Operation("ClickSound", &ControlInterfaz::ClickSound);
     Operation("ElegidoLadoCoin", &ControlInterfaz::ElegidoLadoCoin);
     Operation("ChangeVisibilityPanelCoin", &ControlInterfaz::ChangeVisibilityPanelCoin);
-    Operation("IniciarSeleccionFichas", &ControlInterfaz::IniciarSeleccionFichas);
 }
 
 nlohmann::json ControlInterfaz::Fields() const {
@@ -261,10 +260,6 @@ void ControlInterfaz::ChangeVisibilityPanelCoin() {
     LockCamera(true);
     HideAllPanels();
     SetShown(panelCoin, true, "panelCoin");
-}
-
-void ControlInterfaz::IniciarSeleccionFichas(int player) {
-    calls.push_back("IniciarSeleccionFichas(" + std::to_string(player) + ")");
 }
 
 bool ControlInterfaz::CpuOnTurn() const {

@@ -226,6 +226,8 @@ class ControlInterfaz : public Component {
     void ReturnToMenu();
     /// Plays again: loads the match scene anew.
     void ReloadCurrentScene();
+    /// Steps back through the panels when the back key went down this frame.
+    void Update() override;
 
     /// The bar's "help": opens the hint offer, or closes it when it is shown.
     void ShowPanelRewarded();
@@ -258,11 +260,9 @@ class ControlInterfaz : public Component {
 
   private:
     void RegisterEndgameOperations();
-    // Null-safe lookups under a wired panel; a missing object is logged and the step skipped.
-    static SceneObject* ObjectAt(SceneObject* root, const std::string& path);
-    static TextLabel* LabelAt(SceneObject* root, const std::string& path);
     std::string CardPicturePath(const std::string& number) const;
     void ShowCardPicture(SceneObject* root, const std::string& path, const std::string& number);
+    void ShowCardOnTable(SceneObject* tableCard, int number);
     void DrawCpuCharacter();
     void ContinueOpening(int players);
     int ShowVictory(bool playerHasWon, int players);

@@ -21,6 +21,9 @@ struct Room1Window : testing::WindowHarness {
         RegisterGameScenes(*engine);
         engine->LoadScene("room1");
         RunFor(3.0);  // 0.5 s before the glide, 2 s of glide
+        // Character selection opens over the table when the glide ends; these checks are of
+        // the table itself.
+        scene().FindPath("Canvas")->SetActive(false);
     }
     Scene& scene() { return *engine->active_scene(); }
     Vec2 At(Vec3 world) { return Project(scene(), world, engine->screen_size()); }

@@ -17,6 +17,9 @@ namespace {
 
 constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kNeutral{0.75f, 0.75f, 0.78f, 1};
+constexpr Color kTeal{0.14f, 0.64f, 0.62f, 1};
+constexpr Color kRed{0.9f, 0.22f, 0.22f, 1};
+constexpr Color kGreen{0.22f, 0.72f, 0.36f, 1};
 
 // A display object's name and the swatch drawn when its icon is missing.
 struct Display {
@@ -67,6 +70,18 @@ void Icon(Scene& scene, SceneObject& object, const std::string& icon, Color swat
     }
 }
 
+// A round button in `colour` with the white icon "icons/" + `icon` on it: the icons are white,
+// so on the light window they need a coloured disc to show.
+void RoundButton(Scene& scene, SceneObject& object, const std::string& icon, Color colour,
+                 std::vector<std::string>& missing) {
+    auto& disc = object.AddComponent<Image>();
+    disc.color = colour;
+    disc.corner_radius = object.GetComponent<RectTransform>()->size_delta.y / 2;
+    const Vec2 size = object.GetComponent<RectTransform>()->size_delta * 0.6f;
+    SceneObject& picture = Widget(scene, "icon", object, {0, 0}, {size.y, size.y});
+    Icon(scene, picture, icon, colour, missing);
+}
+
 TextLabel& Label(SceneObject& object, float font_size, Color color) {
     auto& label = object.AddComponent<TextLabel>();
     label.font_size = font_size;
@@ -87,17 +102,17 @@ void OnTap(Scene& scene, SceneObject& object, std::string operation, nlohmann::j
 }
 
 void AddOffer(Scene& scene, SceneObject& ventana, std::vector<std::string>& missing) {
-    SceneObject& video = Widget(scene, "video", ventana, {0, 60}, {420, 420});
-    Icon(scene, video, "video", kNeutral, missing);
+    SceneObject& video = Widget(scene, "video", ventana, {0, 60}, {360, 360});
+    RoundButton(scene, video, "video", kTeal, missing);
     OnTap(scene, video, "RequestRewardedVideo", 0);
     // Under "video" so it comes and goes with the offer.
     Label(Widget(scene, "title", video, {0, 320}, {820, 160}), 64, kInk).bold = true;
 
-    SceneObject& cancel = Widget(scene, "cancel", ventana, {-210, -420}, {340, 160});
-    Icon(scene, cancel, "cancel", {0.85f, 0.3f, 0.3f, 1}, missing);
+    SceneObject& cancel = Widget(scene, "cancel", ventana, {-210, -400}, {180, 180});
+    RoundButton(scene, cancel, "cancel", kRed, missing);
     OnTap(scene, cancel, "ShowPanelRewarded", nullptr);
-    SceneObject& confirm = Widget(scene, "confirm", ventana, {210, -420}, {340, 160});
-    Icon(scene, confirm, "check", {0.3f, 0.7f, 0.35f, 1}, missing);
+    SceneObject& confirm = Widget(scene, "confirm", ventana, {210, -400}, {180, 180});
+    RoundButton(scene, confirm, "check", kGreen, missing);
     OnTap(scene, confirm, "RequestRewardedVideo", 0);
 }
 
@@ -105,16 +120,21 @@ void AddHintFrame(Scene& scene, SceneObject& ventana, std::vector<std::string>& 
     SceneObject& title = Widget(scene, "pistaTitle", ventana, {0, 400}, {820, 180});
     Label(title, 72, kInk).bold = true;
     title.SetActive(false);
-    SceneObject& close = Widget(scene, "closeRewarded", ventana, {380, 480}, {110, 110});
-    Icon(scene, close, "close", kNeutral, missing);
+    SceneObject& close = Widget(scene, "closeRewarded", ventana, {360, 460}, {120, 120});
+    RoundButton(scene, close, "close", kRed, missing);
     OnTap(scene, close, "ShowPanelRewarded", nullptr);
     close.SetActive(false);
 }
 
 void AddYesNo(Scene& scene, SceneObject& ventana, std::vector<std::string>& missing) {
     for (const char* attribute : kYesNoAttributes) {
-        SceneObject& object = Widget(scene, attribute, ventana, {0, 80}, {360, 360});
-        Icon(scene, object, attribute, kNeutral, missing);
+        SceneObject& object = Widget(scene, attribute, ventana, {0, 80}, {300, 300});
+        // Without a picture of its own, the attribute shows the hint's bulb on a disc.
+        if (scene.engine().assets().Resolve("icons/" + std::string(attribute), {".png", ".jpg"})) {
+            Icon(scene, object, attribute, kNeutral, missing);
+        } else {
+            RoundButton(scene, object, "hint", kTeal, missing);
+        }
         object.SetActive(false);
     }
     const std::pair<const char*, Color> badges[] = {{"si", {0.3f, 0.7f, 0.35f, 1}},

@@ -10,8 +10,8 @@ namespace fd::content {
 /// and one hidden display object per attribute value the cards can carry ("pelo" + colour,
 /// "pelostyle" + length, "ojos" + colour, "skin" + tone) and per yes/no attribute ("gafas",
 /// "pendientes", "barba", "bigote", "sombrero", "accesoriopelo", with the badges "si" and "no").
-/// Display objects show the icon "icons/" + their name (the offer's buttons the shared "video",
-/// "cancel", "check" and "close"); a missing icon is drawn as a plain swatch.
+/// Display objects show the icon "icons/" + their name, a missing icon drawn as a plain swatch;
+/// the buttons are coloured discs with the shared icons "video", "cancel", "check" and "close".
 SceneObject& BuildHintPanel(Scene& scene, SceneObject& canvas);
 
 }  // namespace fd::content

@@ -2,7 +2,7 @@
 
 #include "content/common/scene_helpers.h"
 #include "content/room1/board_builder.h"
-#include "content/room1/hint_panel_builder.h"
+#include "content/room1/endgame_panels_builder.h"
 #include "content/room1/screen_panels_builder.h"
 #include "match/ControlPartida.h"
 #include "match/TouchCamera.h"
@@ -110,7 +110,7 @@ void BuildRoom1(Scene& scene) {
 
     SceneObject& canvas = AddCanvas(scene);
     BuildScreenPanels(scene, canvas, *ui.GetComponent<ControlInterfaz>(), controller);
-    BuildHintPanel(scene, canvas);
+    BuildEndgamePanels(scene, canvas, *ui.GetComponent<ControlInterfaz>());
     AddBanner(scene, canvas);
     AddSoundObjects(scene);
 }

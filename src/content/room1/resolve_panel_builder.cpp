@@ -1,0 +1,29 @@
+#include "content/room1/resolve_panel_builder.h"
+
+#include "content/room1/endgame_panels_builder_widgets.h"
+#include "match_screen/ControlInterfaz.h"
+#include "platform/ui/text_label.h"
+
+namespace fd::content {
+namespace {
+
+namespace theme = menu_theme;
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+}  // namespace
+
+SceneObject& BuildResolvePanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
+    SceneObject& panel = UiModal(scene, "panelConfirmResolver", canvas, "ventana", {900, 1320});
+    SceneObject& ventana = *panel.FindChild("ventana");
+    UiText(scene, "title", ventana, {{0.5f, 1}, {0, -100}, {820, 140}}, 72, theme::kInk, true);
+    UiText(scene, "question", ventana, {kCentre, {0, -250}, {820, 260}}, 58, theme::kInk);
+    UiIconButton(scene, "cancel", ventana, {kCentre, {-200, -520}, {170, 170}}, theme::kRed,
+                 "icons/cancel", [&screen] { screen.CerrarPanelConfirmarResolver(); });
+    UiIconButton(scene, "confirm", ventana, {kCentre, {200, -520}, {170, 170}}, theme::kGreen,
+                 "icons/check", [&screen] { screen.ConfirmarResolucion(); });
+    // Over the card, as the panel's own child.
+    UiPortrait(scene, "charImage", panel, {kCentre, {0, 200}, {380, 470}});
+    return panel;
+}
+
+}  // namespace fd::content
