@@ -20,8 +20,11 @@ class WindowedGame {
     static std::unique_ptr<WindowedGame> Open(const LaunchOptions& options, std::string* error);
     ~WindowedGame();
 
+    /// The engine running the game.
     Engine& engine() { return *engine_; }
+    /// The engine's renderer.
     GlRenderer& renderer() { return *renderer_; }
+    /// The loop that drives the window and the engine.
     WindowLoop& loop() { return *loop_; }
 
   private:

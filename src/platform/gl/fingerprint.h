@@ -17,7 +17,7 @@ class Fingerprint {
             value_ *= 1099511628211ull;
         }
     }
-    /// Mixes a plain value (numbers, vectors, matrices, pointers) into the print.
+    /// Mixes a plain value (numbers, vectors, matrices, pointers) into the print, as its bytes.
     template <class T>
     void Add(const T& value) {
         AddBytes(&value, sizeof(T));
@@ -27,6 +27,7 @@ class Fingerprint {
         Add(text.size());
         AddBytes(text.data(), text.size());
     }
+    /// The print so far.
     std::uint64_t value() const { return value_; }
 
   private:

@@ -16,6 +16,7 @@ class AssetStore;
 /// A character the bold weight lacks is taken from the regular one.
 class FontLibrary : public GlyphMetrics {
   public:
+    /// Starts FreeType; no font is open until Load.
     FontLibrary();
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
@@ -26,6 +27,7 @@ class FontLibrary : public GlyphMetrics {
     /// Opens a given regular and bold file (bold may be empty); false when regular fails.
     bool LoadFiles(const std::filesystem::path& regular, int regular_index,
                    const std::filesystem::path& bold, int bold_index);
+    /// Whether a regular font is open.
     bool loaded() const { return regular_ != nullptr; }
 
     /// The face and glyph that draw a character.

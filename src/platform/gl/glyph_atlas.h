@@ -24,6 +24,7 @@ struct AtlasGlyph {
 /// at. When it is full it is cleared and refilled with what the next frames need.
 class GlyphAtlas {
   public:
+    /// An empty atlas `side` pixels square.
     explicit GlyphAtlas(int side = 1024);
 
     /// A glyph at a pixel size, drawn into the atlas on first use; null when it does not fit.
@@ -31,13 +32,16 @@ class GlyphAtlas {
     /// Forgets every glyph.
     void Clear();
 
+    /// Width and height in pixels.
     int side() const { return side_; }
+    /// Coverage, one byte a pixel, rows from the top.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     /// Counts the clears, so users can tell their positions are stale.
     int generation() const { return generation_; }
     /// Rows changed since the last `MarkUploaded` (`dirty_begin` >= `dirty_end` when none).
     int dirty_begin() const { return dirty_begin_; }
     int dirty_end() const { return dirty_end_; }
+    /// Marks every row as copied to the GPU.
     void MarkUploaded();
 
   private:

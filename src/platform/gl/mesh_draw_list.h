@@ -30,8 +30,11 @@ class MeshDrawList {
     /// list stays empty.
     void Collect(const Scene& scene, float aspect);
 
+    /// The main camera's view, none without a main camera.
     const std::optional<CameraView>& camera() const { return camera_; }
+    /// The solid meshes, by shape and picture.
     const std::vector<MeshDraw>& opaque() const { return opaque_; }
+    /// The see-through meshes, far to near.
     const std::vector<MeshDraw>& transparent() const { return transparent_; }
     /// A print of everything gathered, equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }

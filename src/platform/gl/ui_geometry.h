@@ -49,8 +49,11 @@ class UiGeometry {
     /// Builds the quads of `nodes`. Without loaded fonts, texts are left out.
     void Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, GlyphAtlas& atlas);
 
+    /// Four corners a quad, in drawing order.
     const std::vector<UiVertex>& vertices() const { return vertices_; }
+    /// The texture runs, in drawing order.
     const std::vector<UiBatch>& batches() const { return batches_; }
+    /// The number of quads.
     int quads() const { return static_cast<int>(vertices_.size() / 4); }
     /// A print of the quads; equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }

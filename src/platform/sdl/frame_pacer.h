@@ -22,6 +22,7 @@ class FramePacer {
 
     /// Seconds to wait from now, `since_frame_start` seconds after the last frame began.
     double WaitSeconds(const SceneActivity& activity, double since_frame_start) const;
+    /// Seconds between frames while something moves.
     double frame_interval() const { return frame_interval_; }
 
   private:

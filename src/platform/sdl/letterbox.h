@@ -9,6 +9,7 @@ namespace fd {
 /// within the drawable, black bars around it. Maps window points into that screen.
 class Letterbox {
   public:
+    /// No window yet: an empty screen.
     Letterbox() = default;
     /// A screen of `proportions` (width, height) fitted into a window of `window_size` points
     /// whose drawable has `drawable_size` pixels (more than the points on high-density screens).
@@ -16,7 +17,9 @@ class Letterbox {
 
     /// The screen, in drawable pixels from the bottom left.
     const PixelRect& screen() const { return screen_; }
+    /// The screen's size in pixels.
     Vec2 screen_size() const { return {screen_.width, screen_.height}; }
+    /// The whole drawable's size in pixels.
     Vec2 drawable_size() const { return drawable_; }
     /// A window point (points from the top left) in screen pixels from the screen's top left.
     Vec2 FromWindowPoint(Vec2 point) const;

@@ -40,6 +40,7 @@ class SdlWindow {
     Vec2 drawable_size() const;
     /// Shows the frame just drawn.
     void Swap();
+    /// The SDL window itself.
     SDL_Window* native() const { return window_; }
 
   private:

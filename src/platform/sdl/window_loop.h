@@ -29,7 +29,9 @@ class WindowLoop {
     /// then saves the screen as a PNG; returns whether it was saved.
     bool RunAndCapture(double seconds, const std::filesystem::path& png);
 
+    /// Where the game screen sits in the window, as of the last frame.
     const Letterbox& letterbox() const { return letterbox_; }
+    /// The window's input state.
     SdlInput& input() { return input_; }
 
   private:
