@@ -49,18 +49,19 @@ std::shared_ptr<Texture> AssetStore::LoadTexture(const std::string& path) {
         textures_[path] = nullptr;  // asked again and again by every card: say it once
         return nullptr;
     }
+    // Only the size now: a scene builds every board design but shows one, and the pixels of
+    // the others need never be decoded.
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file->c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
+    if (!stbi_info(file->c_str(), &w, &h, &channels)) {
         Log("assets: cannot decode " + file->string() + ": " + stbi_failure_reason());
+        textures_[path] = nullptr;
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
     texture->path = path;
     texture->width = w;
     texture->height = h;
-    texture->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(pixels);
+    texture->file = file->string();
     textures_[path] = texture;
     return texture;
 }
@@ -92,6 +93,25 @@ std::shared_ptr<AudioClip> AssetStore::LoadClip(const std::string& path) {
     clip->file = file->string();
     clips_[path] = clip;
     return clip;
+}
+
+bool DecodePixels(Texture& texture) {
+    const auto size = static_cast<std::size_t>(texture.width) * texture.height * 4;
+    if (!texture.rgba.empty() && texture.rgba.size() == size)
+        return true;
+    if (texture.file.empty())
+        return false;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(texture.file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log("assets: cannot decode " + texture.file + ": " + stbi_failure_reason());
+        return false;
+    }
+    texture.width = w;
+    texture.height = h;
+    texture.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return true;
 }
 
 std::vector<std::filesystem::path> DefaultAssetRoots() {

@@ -13,12 +13,14 @@
 
 namespace fd {
 
-/// A picture in memory, 8-bit RGBA rows from the top. The renderer uploads it on first use.
+/// A picture, 8-bit RGBA rows from the top. A picture loaded from a file keeps only its size
+/// until something needs its pixels (see `DecodePixels`); the renderer uploads it on first use.
 struct Texture {
     std::string path;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    std::string file;          // where the pixels come from, empty for pictures made in memory
     std::uint32_t gpu_id = 0;  // the renderer's handle, 0 until uploaded
 };
 
@@ -57,6 +59,10 @@ class AssetStore {
     std::map<std::string, std::shared_ptr<Material>> materials_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };
+
+/// Makes sure `texture.rgba` holds its pixels, decoding its file if they are not in memory;
+/// false (and a log line) when there are none to be had.
+bool DecodePixels(Texture& texture);
 
 /// The asset folders of this build: the generated ones first, then the committed ones (which
 /// the environment variable FACEDOWN_ASSET_DIR can move, for installed copies).

@@ -75,13 +75,18 @@ GLuint TextureCache::white() {
     return white_;
 }
 
-GLuint TextureCache::Upload(const Texture& texture) {
+GLuint TextureCache::Upload(Texture& texture) {
+    DecodePixels(texture);
     const auto expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
         Log("renderer: picture " + texture.path + " has no usable pixels; drawn white");
         return 0;
     }
-    return MakeTexture(texture.width, texture.height, texture.rgba.data(), true);
+    const GLuint id = MakeTexture(texture.width, texture.height, texture.rgba.data(), true);
+    // The driver keeps its own copy; a picture from a file can be decoded again if needed.
+    if (!texture.file.empty())
+        std::vector<std::uint8_t>().swap(texture.rgba);
+    return id;
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {

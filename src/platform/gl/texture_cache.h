@@ -32,7 +32,7 @@ class TextureCache {
         std::weak_ptr<Texture> owner;
         GLuint id = 0;
     };
-    GLuint Upload(const Texture& texture);
+    GLuint Upload(Texture& texture);
     void Release(GLuint id);
 
     std::unordered_map<const Texture*, Entry> entries_;
