@@ -142,9 +142,9 @@ void AddYesNo(Scene& scene, SceneObject& ventana, std::vector<std::string>& miss
     for (const auto& [name, colour] : badges) {
         SceneObject& badge = Widget(scene, name, ventana, {0, -260}, {240, 240});
         Icon(scene, badge, name, colour, missing);
-        // The word too, for a player who does not read the icon.
-        SceneObject& word = Widget(scene, "word", badge, {0, 0}, {240, 120});
-        Label(word, 64, {1, 1, 1, 1}).text =
+        // The word too, under the badge, for a player who does not read the icon.
+        SceneObject& word = Widget(scene, "word", badge, {0, -185}, {360, 110});
+        Label(word, 64, kInk).text =
             Diccionario::ObtenerTrueFalseTraducido(std::string(name) == "si" ? "true" : "false");
         badge.SetActive(false);
     }
