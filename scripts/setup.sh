@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev libbullet-dev libfreetype-dev libgles-dev libegl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk python3-fonttools
+    fonts-noto-cjk fonttools python3-fonttools
     xvfb xauth
 )
 
