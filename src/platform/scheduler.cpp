@@ -117,6 +117,22 @@ std::optional<double> Scheduler::NextDue() const {
     return entries_[EarliestIndex()].due;
 }
 
+std::optional<double> Scheduler::RealSecondsUntilDue() const {
+    if (!frame_waiters_.empty())
+        return 0.0;
+    std::optional<double> soonest;
+    const auto consider = [&soonest](double seconds) {
+        seconds = std::max(0.0, seconds);
+        if (!soonest || seconds < *soonest)
+            soonest = seconds;
+    };
+    if (const auto due = NextDue(); due && clock_.time_scale() > 0)
+        consider((*due - clock_.time()) / clock_.time_scale());
+    for (const Waiter& w : real_waiters_)
+        consider(w.due - clock_.real_time());
+    return soonest;
+}
+
 void Scheduler::RunNext() {
     if (entries_.empty())
         return;

@@ -53,5 +53,28 @@ TEST_F(RoutineFixture, RoutineEndsWithItsScene) {
     EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
 }
 
+Routine WaitReal(float seconds) {
+    co_await WaitRealSeconds{seconds};
+}
+Routine WaitFrame() {
+    co_await NextFrame{};
+}
+
+// The window sleeps until the scene next needs a frame; a real-time wait must wake it even
+// while game time stands still, or a paused screen's fades resume late.
+TEST_F(RoutineFixture, TellsTheWindowWhenItNextNeedsAFrame) {
+    Scheduler& scheduler = engine.active_scene()->scheduler();
+    EXPECT_FALSE(scheduler.RealSecondsUntilDue());
+    probe->Invoke("Tick", 2.0f);
+    engine.clock().set_time_scale(0.5f);
+    EXPECT_NEAR(*scheduler.RealSecondsUntilDue(), 4.0, 1e-6) << "game seconds at half speed";
+    engine.clock().set_time_scale(0);
+    EXPECT_FALSE(scheduler.RealSecondsUntilDue()) << "paused: the call never comes due";
+    probe->StartRoutine(WaitReal(0.75f));
+    EXPECT_NEAR(*scheduler.RealSecondsUntilDue(), 0.75, 1e-6);
+    probe->StartRoutine(WaitFrame());
+    EXPECT_EQ(*scheduler.RealSecondsUntilDue(), 0.0);
+}
+
 }  // namespace
 }  // namespace fd

@@ -65,12 +65,11 @@ SceneActivity WindowLoop::Activity(Clock::time_point frame_end) const {
     activity.picture_changed = renderer_.picture_changed();
     activity.touching = input_.touching();
     Scene* scene = engine_.active_scene();
-    const double scale = engine_.clock().time_scale();
-    if (!scene || scale <= 0)
+    if (!scene)
         return activity;
-    if (const auto due = scene->scheduler().NextDue()) {
+    if (const auto due_in = scene->scheduler().RealSecondsUntilDue()) {
         const double since_frame = std::chrono::duration<double>(Clock::now() - frame_end).count();
-        activity.next_call_in = (*due - engine_.clock().time()) / scale - since_frame;
+        activity.next_call_in = *due_in - since_frame;
     }
     return activity;
 }
