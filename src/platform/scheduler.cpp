@@ -118,8 +118,6 @@ std::optional<double> Scheduler::NextDue() const {
 }
 
 std::optional<double> Scheduler::RealSecondsUntilDue() const {
-    if (!frame_waiters_.empty())
-        return 0.0;
     std::optional<double> soonest;
     const auto consider = [&soonest](double seconds) {
         seconds = std::max(0.0, seconds);

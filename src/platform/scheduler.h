@@ -45,9 +45,10 @@ class Scheduler {
 
     /// Due time of the earliest game-time entry, if any.
     std::optional<double> NextDue() const;
-    /// Real seconds from the clock's present until something here is due: a call, a routine's
-    /// wait in game or real time, or a routine waiting for the next frame (then 0). Game-time
-    /// entries never come due while the time scale is 0.
+    /// Real seconds from the clock's present until a call or a routine's wait in game or real
+    /// time is due. Game-time entries never come due while the time scale is 0. Routines
+    /// waiting for the next frame do not count: they ask for no frame of their own, and a
+    /// watcher that polls once a frame must not keep an idle window drawing.
     std::optional<double> RealSecondsUntilDue() const;
     /// Runs the earliest game-time entry. The caller has set the clock to its due time.
     void RunNext();

@@ -45,6 +45,10 @@ void SqliteSettingsStore::Write(const std::string& key, Value value) {
                 : "settings: refused to store a text under integer key " + key);
         return;
     }
+    // The menu rewrites some keys with the value they hold at every start; a commit for nothing
+    // costs a disk flush. A value that failed to save earlier still goes to the file.
+    if (it != values_.end() && it->second == value && unsaved_.empty())
+        return;
     if (it == values_.end())
         it = values_.emplace(key, std::move(value)).first;
     else

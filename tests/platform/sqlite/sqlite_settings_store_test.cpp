@@ -103,6 +103,21 @@ TEST_F(SqliteSettingsStoreTest, KeyKeepsItsFirstType) {
     EXPECT_EQ(store->ReadInt("LANGUAGE"), 0);
 }
 
+// A write of the value already stored leaves the file alone; a change is still committed.
+TEST_F(SqliteSettingsStoreTest, RewritingTheStoredValueCommitsNothing) {
+    auto store = Open();
+    store->WriteInt("WHOSTARTS", 0);
+    store->WriteString("LANGUAGE", "ES");
+    const auto wal = dir_ / "settings.db-wal";
+    const auto size_before = std::filesystem::file_size(wal);
+    store->WriteInt("WHOSTARTS", 0);
+    store->WriteString("LANGUAGE", "ES");
+    EXPECT_EQ(std::filesystem::file_size(wal), size_before);
+    store->WriteInt("WHOSTARTS", 2);
+    EXPECT_GT(std::filesystem::file_size(wal), size_before);
+    EXPECT_EQ(Open()->ReadInt("WHOSTARTS"), 2);
+}
+
 TEST(SqliteSettingsStorePath, OddCharactersInTheFolderNameAreKept) {
     test::TempDir root;
     const std::filesystem::path dir = root / "José's ?#%20 data";

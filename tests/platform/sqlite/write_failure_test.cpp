@@ -111,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path&) { SetFileSizeLimit(RLIM_INFINITY); }, "9", "3"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// The value in memory already matches, but the file never got it: writing it again must save it.
+TEST(WriteFailure, TheSameValueWrittenAgainAfterAFailureIsSaved) {
+    test::Facts facts = test::RunInChild([](test::Facts& out) {
+        signal(SIGXFSZ, SIG_IGN);
+        test::TempDir dir;
+        const fs::path db = dir / "settings.db";
+        {
+            SqliteSettingsStore store(db);
+            store.WriteInt("COINS", 5);
+            SetFileSizeLimit(1);
+            store.WriteInt("COINS", 9);
+            SetFileSizeLimit(RLIM_INFINITY);
+            store.WriteInt("COINS", 9);
+        }
+        out["coins_saved"] = std::to_string(SqliteSettingsStore(db).ReadInt("COINS"));
+    });
+    EXPECT_EQ(facts["exit"], "0");
+    EXPECT_EQ(facts["coins_saved"], "9");
+}
+
 TEST(WriteFailure, BrokenFileThatCannotBeSetAsideIsLeftAlone) {
     test::Facts facts = test::RunInChild([](test::Facts& out) {
         if (!test::DropRootPrivileges()) {
