@@ -1,5 +1,7 @@
 #include "match/TouchCamera.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/json_math.h"
@@ -7,6 +9,9 @@
 
 namespace fd {
 namespace {
+
+// A notch of the wheel moves as far as this many frames of the two-finger zoom.
+constexpr float kZoomStepsPerNotch = 8;
 
 nlohmann::json PointOrNull(const std::optional<Vec2>& point) {
     return point ? ToJson(*point) : nlohmann::json(nullptr);
@@ -66,6 +71,8 @@ void TouchCamera::Update() {
     const std::vector<Touch>& touches = input.touches();
     if (touches.empty()) {
         oldTouchPositions = {};
+        if (input.wheel() != 0)
+            WheelZoom(input.wheel());
     } else if (touches.size() == 1) {
         Pan(ScreenPoint(touches[0].position));
     } else {
@@ -114,6 +121,15 @@ void TouchCamera::Zoom(Vec2 first, Vec2 second) {
     oldTouchPositions = {first, second};
     oldTouchVector = first - second;
     oldTouchDistance = distance;
+}
+
+// A mouse has no second finger; its wheel stands in for the pinch. It stops at the limits and,
+// from a seat already beyond one, never jumps back to it.
+void TouchCamera::WheelZoom(float notches) {
+    Vec3 seat = SeatPosition();
+    const float moved = seat.x - notches * kZoomStepsPerNotch * zoomSpeed;
+    seat.x = std::clamp(moved, std::min(limitFront, seat.x), std::max(limitBack, seat.x));
+    SetSeatPosition(seat);
 }
 
 Vec2 TouchCamera::ScreenPoint(Vec2 pixels) const {

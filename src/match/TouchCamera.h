@@ -46,6 +46,7 @@ class TouchCamera : public Component {
   private:
     void Pan(Vec2 touch);
     void Zoom(Vec2 first, Vec2 second);
+    void WheelZoom(float notches);
     Vec2 ScreenPoint(Vec2 pixels) const;
     Vec3 SeatPosition() const;
     void SetSeatPosition(Vec3 seat);

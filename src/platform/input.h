@@ -21,6 +21,8 @@ class Input {
     int touch_count() const { return static_cast<int>(touches_.size()); }
     /// Whether the back key (Escape, the phone's back button) was pressed in this frame.
     bool back_pressed() const { return back_pressed_; }
+    /// Mouse-wheel notches turned in this frame; positive when turned away from the player.
+    float wheel() const { return wheel_; }
     /// Whether a touch that is down came down on a shown button or panel; the 3D table camera
     /// ignores the touches while it is set. The window's user-interface event system keeps it.
     bool touches_over_ui() const { return touches_over_ui_; }
@@ -29,14 +31,20 @@ class Input {
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     /// Presses the back key for the coming frame.
     void PressBack() { back_pressed_ = true; }
+    /// Adds wheel notches to the coming frame.
+    void TurnWheel(float notches) { wheel_ += notches; }
     /// Marks the touches that are down as being over the user interface (or not).
     void SetTouchesOverUi(bool over) { touches_over_ui_ = over; }
     /// Called by the engine after each frame: one-frame events end.
-    void EndFrame() { back_pressed_ = false; }
+    void EndFrame() {
+        back_pressed_ = false;
+        wheel_ = 0;
+    }
 
   private:
     std::vector<Touch> touches_;
     bool back_pressed_ = false;
+    float wheel_ = 0;
     bool touches_over_ui_ = false;
 };
 

@@ -190,6 +190,44 @@ TEST_F(TouchCameraTest, IgnoresTouchesWhileLockedOrOverTheInterface) {
     }
 }
 
+// The wheel is the mouse's pinch: a notch is eight zoom steps, never past a limit, never a
+// jump from a seat beyond one, and nothing while locked or while a finger is down.
+TEST_F(TouchCameraTest, WheelZoomsWithinTheLimits) {
+    struct Case {
+        const char* name;
+        float start_x;
+        float notches;
+        bool locked;
+        bool finger_down;
+        float end_x;
+    };
+    const Case cases[] = {
+        {"a notch away from the player moves closer", 1.0f, 1, false, false, 0.92f},
+        {"a notch towards the player moves back", 1.0f, -1, false, false, 1.08f},
+        {"half a notch of a smooth wheel", 1.0f, 0.5f, false, false, 0.96f},
+        {"stops at the front", 0.6f, 3, false, false, 0.55f},
+        {"stops at the back", 2.55f, -2, false, false, 2.6f},
+        {"beyond the front, moving back is not a jump", 0.5f, -1, false, false, 0.58f},
+        {"beyond the front, moving closer stays", 0.5f, 1, false, false, 0.5f},
+        {"locked", 1.0f, 1, true, false, 1.0f},
+        {"a finger down works the touch gestures instead", 1.0f, 1, false, true, 1.0f},
+        {"seat 2 mirrored", -1.0f, 1, false, false, -0.92f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reload();
+        if (c.locked)
+            Camera().BloquearCamaraPermanente();
+        Place().set_position({c.start_x, 1.3f, 0});
+        engine.input().TurnWheel(c.notches);
+        Touch(c.finger_down ? Frame{{500, 1000}} : Frame{});
+        EXPECT_NEAR(Place().position().x, c.end_x, 1e-5);
+        Touch({});
+        EXPECT_NEAR(Place().position().x, c.end_x, 1e-5) << "one frame's notches only";
+        Camera().DesbloquearCamara();
+    }
+}
+
 TEST_F(TouchCameraTest, ShortLockEndsAfterHalfASecondOfGameTime) {
     Camera().BloquearCamara();
     EXPECT_TRUE(Camera().EstaCamaraBloqueada());

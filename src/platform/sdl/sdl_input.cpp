@@ -106,6 +106,10 @@ SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const Lett
         case SDL_MOUSEBUTTONUP:
             HandleMouse(e, engine, letterbox);
             break;
+        case SDL_MOUSEWHEEL:
+            engine.input().TurnWheel(
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
