@@ -68,8 +68,10 @@ TEST_F(OpeningTest, ComputerStartsFromSeatOneAndAsksTwoSecondsAfterTheStartMessa
     store().WriteInt("PLAYERS", 1);
     Load("room1");
     FinishWithCoinAt(0, "cruz");  // the computer starts
-    engine.RunFor(8.0f, 1.0f / 60);
-    EXPECT_TRUE(Controller().partidaIniciada);
+    for (int frame = 0; frame < 60 * 20 && !Controller().partidaIniciada; ++frame)
+        engine.Frame(1.0f / 60);
+    ASSERT_TRUE(Controller().partidaIniciada) << "the camera reaches the seat";
+    engine.RunFor(1.6f, 1.0f / 60);  // the start message comes 1.5 s after arriving
     EXPECT_LT(
         glm::length(Camera().position() - Controller().posicionJugador->transform().position()),
         0.005f);

@@ -52,10 +52,10 @@ void AddTableAndCoin(Scene& scene) {
 }
 
 void AddSeats(Scene& scene) {
-    Place(scene, "spot1", nullptr, {1.25f, 1.3f, 0}).set_tag("spot1");
-    Place(scene, "spot2", nullptr, {-1.25f, 1.3f, 0}).set_tag("spot2");
-    Place(scene, "lookAt1", nullptr, {0.1f, 0.85f, 0});
-    Place(scene, "lookAt2", nullptr, {-0.1f, 0.85f, 0});
+    Place(scene, "spot1", nullptr, {1.6f, 1.5f, 0}).set_tag("spot1");
+    Place(scene, "spot2", nullptr, {-1.6f, 1.5f, 0}).set_tag("spot2");
+    Place(scene, "lookAt1", nullptr, {0.1f, 0.72f, 0});
+    Place(scene, "lookAt2", nullptr, {-0.1f, 0.72f, 0});
 }
 
 void AddBoards(Scene& scene, ControlPartida& controller) {
