@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace fd {
 namespace {
 
 const Vec2 kPhone{1080, 2340};
 
 struct BoxCase {
+    const char* name;
     Vec2 window;
     Vec2 drawable;
     PixelRect screen;
@@ -26,14 +29,15 @@ TEST_P(LetterboxFit, KeepsTheCanvasProportionsCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxFit,
-    ::testing::Values(BoxCase{{540, 1170}, {540, 1170}, {0, 0, 540, 1170}},
+    ::testing::Values(BoxCase{"SameProportions", {540, 1170}, {540, 1170}, {0, 0, 540, 1170}},
                       // Bars left and right on a square window, above and below on a tall one.
-                      BoxCase{{1000, 1000}, {1000, 1000}, {269, 0, 462, 1000}},
-                      BoxCase{{540, 1500}, {540, 1500}, {0, 165, 540, 1170}},
+                      BoxCase{"SquareWindow", {1000, 1000}, {1000, 1000}, {269, 0, 462, 1000}},
+                      BoxCase{"TallWindow", {540, 1500}, {540, 1500}, {0, 165, 540, 1170}},
                       // A high-density screen draws twice the pixels of its points.
-                      BoxCase{{540, 1170}, {1080, 2340}, {0, 0, 1080, 2340}},
+                      BoxCase{"HighDensity", {540, 1170}, {1080, 2340}, {0, 0, 1080, 2340}},
                       // A minimised window has nothing to draw into.
-                      BoxCase{{0, 0}, {0, 0}, {0, 0, 0, 0}}));
+                      BoxCase{"Minimised", {0, 0}, {0, 0}, {0, 0, 0, 0}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Letterbox, WindowPointsMapIntoTheScreenFromItsTopLeft) {
     const Letterbox square({1000, 1000}, {1000, 1000}, kPhone);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/gl/camera_view.h"
 #include "platform/render/camera.h"
@@ -28,12 +30,19 @@ TEST_P(Shapes, TrianglesFaceOutwardsAndFitTheUnitBox) {
         EXPECT_LE(glm::length(glm::max(glm::abs(v.position) - 0.5f, Vec3(0))), 1e-6f);
 }
 
+std::string ShapeName(const ::testing::TestParamInfo<MeshShape>& param_info) {
+    const char* const names[] = {"Box", "Cylinder", "Quad", "Card"};
+    return names[static_cast<int>(param_info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(AllShapes, Shapes,
                          ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Quad,
-                                           MeshShape::Card));
+                                           MeshShape::Card),
+                         ShapeName);
 
 // The picture a side shows, and where its top-left corner sits.
 struct SideCase {
+    const char* name;
     MeshShape shape;
     Vec3 normal;
     ShapeFace face;
@@ -62,12 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, ShapeSides,
     ::testing::Values(
         // A viewer looking along +z at the card's front sees +x on the right and +y up.
-        SideCase{MeshShape::Card, {0, 0, -1}, ShapeFace::Main, {-0.5f, 0.5f, -0.5f}},
+        SideCase{"CardFront", MeshShape::Card, {0, 0, -1}, ShapeFace::Main, {-0.5f, 0.5f, -0.5f}},
         // From behind, +x is on the viewer's left.
-        SideCase{MeshShape::Card, {0, 0, 1}, ShapeFace::Back, {0.5f, 0.5f, 0.5f}},
-        SideCase{MeshShape::Card, {1, 0, 0}, ShapeFace::Plain, {0.5f, 0.5f, -0.5f}},
-        SideCase{MeshShape::Quad, {0, 0, -1}, ShapeFace::Main, {-0.5f, 0.5f, 0}},
-        SideCase{MeshShape::Box, {0, 1, 0}, ShapeFace::Main, {-0.5f, 0.5f, 0.5f}}));
+        SideCase{"CardBack", MeshShape::Card, {0, 0, 1}, ShapeFace::Back, {0.5f, 0.5f, 0.5f}},
+        SideCase{"CardEdge", MeshShape::Card, {1, 0, 0}, ShapeFace::Plain, {0.5f, 0.5f, -0.5f}},
+        SideCase{"QuadFront", MeshShape::Quad, {0, 0, -1}, ShapeFace::Main, {-0.5f, 0.5f, 0}},
+        SideCase{"BoxTop", MeshShape::Box, {0, 1, 0}, ShapeFace::Main, {-0.5f, 0.5f, 0.5f}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ShapeSides, CoinCapsShowTheMainPictureOnTopAndTheBackUnderneath) {
     const ShapeGeometry g = BuildShapeGeometry(MeshShape::Cylinder);

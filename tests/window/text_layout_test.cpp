@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gl/line_breaking.h"
 #include "platform/gl/utf8.h"
 
@@ -36,6 +38,7 @@ TextBlock Lay(const char* text, Vec2 box, TextStyle style = {10, TextAlign::Left
 }
 
 struct WrapCase {
+    const char* name;
     const char* text;
     float width;
     std::vector<std::u32string> lines;
@@ -54,16 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, Wrapping,
     ::testing::Values(
         // Latin words stay whole; the blank where the line breaks is dropped.
-        WrapCase{"hola mundo feliz", 55, {U"holamundo", U"feliz"}},
-        WrapCase{"¿Quién empieza? Elige", 80, {U"¿Quiénempieza?", U"Elige"}},
+        WrapCase{"LatinWords", "hola mundo feliz", 55, {U"holamundo", U"feliz"}},
+        WrapCase{"SpanishPunctuation", "¿Quién empieza? Elige", 80, {U"¿Quiénempieza?", U"Elige"}},
         // Han text breaks between any two characters...
-        WrapCase{"谁先手请选择", 35, {U"谁先手", U"请选择"}},
+        WrapCase{"Han", "谁先手请选择", 35, {U"谁先手", U"请选择"}},
         // ...but a full-width comma never starts a line and an opening bracket never ends one.
-        WrapCase{"谁先手，请选择", 30, {U"谁先", U"手，请", U"选择"}},
-        WrapCase{"玩家（一）赢了", 30, {U"玩家", U"（一）", U"赢了"}},
+        WrapCase{"FullWidthComma", "谁先手，请选择", 30, {U"谁先", U"手，请", U"选择"}},
+        WrapCase{"Brackets", "玩家（一）赢了", 30, {U"玩家", U"（一）", U"赢了"}},
         // Latin inside Chinese keeps its word whole.
-        WrapCase{"你好Facedown朋友", 45, {U"你好", U"Facedown", U"朋友"}},
-        WrapCase{"a\nb", 1000, {U"a", U"b"}}));
+        WrapCase{"LatinInsideHan", "你好Facedown朋友", 45, {U"你好", U"Facedown", U"朋友"}},
+        WrapCase{"LineBreak", "a\nb", 1000, {U"a", U"b"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TextLayout, UnwrappedTextShrinksToItsWidth) {
     TextStyle style{10, TextAlign::Left, false, false};
