@@ -31,6 +31,7 @@ TextLabel* LabelAt(SceneObject& panel, const std::string& path) {
 
 void WireLabels(ControlInterfaz& screen) {
     screen.C_TitleResolve = LabelAt(*screen.panelConfirmResolver, "ventana/title");
+    screen.C_ResolveAdvice = LabelAt(*screen.panelConfirmResolver, "ventana/advice");
     screen.C_CPUResolvesTitle = LabelAt(*screen.panelCPUResolved, "Panel/title");
     screen.C_VictoryButtonExit = LabelAt(*screen.panelGameResult, "exit/label");
     screen.C_VictoryButtonRepeat = LabelAt(*screen.panelGameResult, "repeat/label");
