@@ -34,12 +34,16 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     game->renderer_ = renderer.get();
     EngineBackends backends;
     backends.renderer = std::move(renderer);
-    backends.audio = std::make_unique<SdlMixerAudioOutput>();
+    // The sound system can take a while to answer; the first picture does not wait for it.
+    auto audio = std::make_unique<SdlMixerAudioOutput>(false);
+    SdlMixerAudioOutput* sound = audio.get();
+    backends.audio = std::move(audio);
     backends.device = std::make_unique<SdlDevice>();
     game->engine_ = std::make_unique<Engine>(std::move(backends));
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);
+    game->loop_->set_after_first_frame([sound] { sound->Open(); });
     return game;
 }
 

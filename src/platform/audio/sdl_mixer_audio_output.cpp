@@ -49,21 +49,36 @@ float ClampVolume(float volume) {
 
 }  // namespace
 
-SdlMixerAudioOutput::SdlMixerAudioOutput() : channels_(kChannels), loop_owner_(kLoopChannels, 0) {
+SdlMixerAudioOutput::SdlMixerAudioOutput(bool open_now)
+    : channels_(kChannels), loop_owner_(kLoopChannels, 0) {
+    if (open_now)
+        Open();
+}
+
+void SdlMixerAudioOutput::Open() {
+    if (tried_)
+        return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
+        pending_loops_.clear();
         return;
     }
     sdl_audio_ = true;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Log(std::string("audio: cannot open the sound device, playing silently (") +
             Mix_GetError() + ")");
+        pending_loops_.clear();
         return;
     }
     Mix_Init(MIX_INIT_OGG);  // a clip it cannot decode is reported when it is first played
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kLoopChannels);
     open_ = true;
+    std::map<int, PendingLoop> pending;
+    pending.swap(pending_loops_);
+    for (const auto& [source, loop] : pending)
+        PlayLoop(source, *loop.clip, loop.volume);
 }
 
 SdlMixerAudioOutput::~SdlMixerAudioOutput() {
@@ -83,6 +98,7 @@ int SdlMixerAudioOutput::CreateSource() {
 
 void SdlMixerAudioOutput::ReleaseSource(int source) {
     Stop(source);
+    pending_loops_.erase(source);
     std::replace(loop_owner_.begin(), loop_owner_.end(), source, 0);
     muted_.erase(source);
 }
@@ -140,8 +156,11 @@ void SdlMixerAudioOutput::PlayOnce(int source, AudioClip& clip, float volume) {
 }
 
 void SdlMixerAudioOutput::PlayLoop(int source, AudioClip& clip, float volume) {
-    if (!open_)
+    if (!open_) {
+        if (!tried_)
+            pending_loops_[source] = {&clip, volume};
         return;
+    }
     Mix_Chunk* chunk = Decode(clip);
     if (!chunk)
         return;
@@ -159,6 +178,7 @@ bool SdlMixerAudioOutput::Owns(int source, int channel) const {
 }
 
 void SdlMixerAudioOutput::Stop(int source) {
+    pending_loops_.erase(source);
     if (!open_)
         return;
     for (int channel = 0; channel < kChannels; ++channel) {

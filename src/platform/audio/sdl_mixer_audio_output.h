@@ -15,12 +15,16 @@ namespace fd {
 /// one per process.
 class SdlMixerAudioOutput : public AudioOutput {
   public:
-    /// Opens the default audio device; on failure logs one line and stays silent.
-    SdlMixerAudioOutput();
+    /// Opens the default audio device at once, or, with `open_now` false, when `Open` is
+    /// called: the program shows its first frame before it waits for the sound system.
+    explicit SdlMixerAudioOutput(bool open_now = true);
     ~SdlMixerAudioOutput() override;
     SdlMixerAudioOutput(const SdlMixerAudioOutput&) = delete;
     SdlMixerAudioOutput& operator=(const SdlMixerAudioOutput&) = delete;
 
+    /// Opens the default audio device, once; on failure logs one line and stays silent. The
+    /// loops asked for before start now; effects asked for before were dropped.
+    void Open();
     /// Whether a device was opened (false: every request is ignored).
     bool is_open() const { return open_; }
 
@@ -49,8 +53,15 @@ class SdlMixerAudioOutput : public AudioOutput {
     void ApplyVolume(int channel);
     bool Owns(int source, int channel) const;
 
+    struct PendingLoop {
+        AudioClip* clip = nullptr;  // asset clips live as long as the asset store
+        float volume = 1;
+    };
+
+    bool tried_ = false;
     bool sdl_audio_ = false;
     bool open_ = false;
+    std::map<int, PendingLoop> pending_loops_;  // by source, until the device opens
     int last_source_ = 0;
     std::map<int, bool> muted_;      // by source
     std::vector<Channel> channels_;  // what each mixer channel last played

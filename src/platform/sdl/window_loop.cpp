@@ -105,15 +105,26 @@ void WindowLoop::Run() {
         engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
         if (renderer_.drew_last_frame())
             window_.Swap();
+        if (first)
+            FirstFrameShown();
         frame_end = Clock::now();
         first = false;
     }
 }
 
+void WindowLoop::FirstFrameShown() {
+    if (auto fn = std::move(after_first_frame_)) {
+        after_first_frame_ = nullptr;
+        fn();
+    }
+}
+
 bool WindowLoop::RunAndCapture(double seconds, const std::filesystem::path& png) {
     renderer_.set_always_draw(true);
-    while (engine_.clock().real_time() + 1e-9 < seconds && !engine_.quit_requested())
+    while (engine_.clock().real_time() + 1e-9 < seconds && !engine_.quit_requested()) {
         Step(kCaptureStep);
+        FirstFrameShown();
+    }
     ScreenPicture picture;
     Step(0, &picture);
     return WritePng(png, picture);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/frame_pacer.h"
@@ -29,6 +30,9 @@ class WindowLoop {
     /// then saves the screen as a PNG; returns whether it was saved.
     bool RunAndCapture(double seconds, const std::filesystem::path& png);
 
+    /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
+    /// the first picture need not wait for.
+    void set_after_first_frame(std::function<void()> fn) { after_first_frame_ = std::move(fn); }
     /// Where the game screen sits in the window, as of the last frame.
     const Letterbox& letterbox() const { return letterbox_; }
     /// The window's input state.
@@ -41,6 +45,7 @@ class WindowLoop {
     void PollEvents();
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
+    void FirstFrameShown();
 
     SdlWindow& window_;
     Engine& engine_;
@@ -48,6 +53,7 @@ class WindowLoop {
     SdlInput input_;
     Letterbox letterbox_;
     FramePacer pacer_;
+    std::function<void()> after_first_frame_;
 };
 
 }  // namespace fd

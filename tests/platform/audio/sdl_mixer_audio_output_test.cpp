@@ -142,5 +142,36 @@ TEST_F(SdlMixerAudioOutputTest, WithoutADeviceItIsSilentAndSaysSoOnce) {
     EXPECT_EQ(clip.backend_data, nullptr) << "nothing is decoded without a device";
 }
 
+// The program opens the device after its first frame; the menu's music was asked for by then.
+TEST_F(SdlMixerAudioOutputTest, LoopsAskedForBeforeTheDeviceOpensStartWhenItDoes) {
+    SdlMixerAudioOutput audio(false);
+    EXPECT_FALSE(audio.is_open());
+    AudioClip music = Clip("early_music");
+    AudioClip effect = Clip("early_effect");
+    const int playing = audio.CreateSource();
+    const int muted = audio.CreateSource();
+    const int stopped = audio.CreateSource();
+    const int released = audio.CreateSource();
+    audio.PlayLoop(playing, music, 0.5f);
+    audio.PlayOnce(playing, effect, 1);
+    audio.PlayLoop(muted, music, 1);
+    audio.SetMuted(muted, true);
+    audio.PlayLoop(stopped, music, 1);
+    audio.Stop(stopped);
+    audio.PlayLoop(released, music, 1);
+    audio.ReleaseSource(released);
+
+    audio.Open();
+    ASSERT_TRUE(audio.is_open());
+    EXPECT_EQ(audio.PlayingCount(playing), 1) << "the loop, not the effect, which was dropped";
+    EXPECT_NEAR(audio.Loudness(playing), 0.5f, 0.01f);
+    EXPECT_EQ(audio.PlayingCount(muted), 1);
+    EXPECT_EQ(audio.Loudness(muted), 0);
+    EXPECT_EQ(audio.PlayingCount(stopped), 0);
+    EXPECT_EQ(audio.PlayingCount(released), 0);
+    audio.Open();
+    EXPECT_EQ(audio.PlayingCount(playing), 1) << "opening again changes nothing";
+}
+
 }  // namespace
 }  // namespace fd
