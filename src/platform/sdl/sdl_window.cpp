@@ -68,6 +68,14 @@ void FitToDisplay(WindowOptions& o) {
 
 }  // namespace
 
+bool IsVisibleVideoDriver(const char* driver, const char* requested) {
+    if (!driver)
+        return false;
+    if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)
+        return true;
+    return requested && SDL_strcasecmp(requested, driver) == 0;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::string* error) {
     auto fail = [error](const std::string& why) -> std::unique_ptr<SdlWindow> {
         if (error)
@@ -80,6 +88,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     [[maybe_unused]] const SystemAllocations system;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("no display");
+    if (!IsVisibleVideoDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_SetError("only SDL's invisible %s driver is available", SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail("no display");
+    }
     WindowOptions o = asked;
     FitToDisplay(o);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

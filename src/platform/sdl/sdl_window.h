@@ -23,6 +23,11 @@ struct WindowOptions {
     int multisamples = 0;
 };
 
+/// Whether SDL's video driver `driver` shows the player anything: SDL falls back to its
+/// invisible "offscreen" driver when there is no display, which is only wanted when asked for
+/// by name in `requested` (the SDL_VIDEODRIVER variable; null when unset).
+bool IsVisibleVideoDriver(const char* driver, const char* requested);
+
 /// A resizable, high-density-aware SDL window with an OpenGL ES 3.0 context current on the
 /// thread that opened it. Closing it leaves the rest of SDL (audio) running.
 class SdlWindow {
