@@ -98,7 +98,6 @@ int SdlMixerAudioOutput::CreateSource() {
 
 void SdlMixerAudioOutput::ReleaseSource(int source) {
     Stop(source);
-    pending_loops_.erase(source);
     std::replace(loop_owner_.begin(), loop_owner_.end(), source, 0);
     muted_.erase(source);
 }
