@@ -71,5 +71,14 @@ TEST_F(DriverTest, TouchesStayDownUntilReleased) {
     EXPECT_EQ(engine.input().touch_count(), 0);
 }
 
+TEST_F(DriverTest, TheWheelTurnsForOneFrame) {
+    driver.Execute("load room1");
+    driver.Execute("wheel -1.5");
+    EXPECT_EQ(engine.input().wheel(), -1.5f);
+    driver.Execute("frames 1");
+    EXPECT_EQ(engine.input().wheel(), 0);
+    EXPECT_NE(ErrorOf("wheel up").find("not a number"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace fd

@@ -220,6 +220,13 @@ void Driver::DefineInputCommands() {
         engine_.input().PressBack();
         return nlohmann::json(nullptr);
     });
+    Define("wheel",
+           "wheel NOTCHES: turn the mouse wheel for the next frame (positive: away from the "
+           "player)",
+           [this](const Args& a) {
+               engine_.input().TurnWheel(static_cast<float>(Number(a.at(0))));
+               return nlohmann::json(nullptr);
+           });
 }
 
 void Driver::DefineTextCommands() {
