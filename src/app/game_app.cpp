@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/headless_run.h"
+#include "app/local_host_connection.h"
 #include "app/windowed_game.h"
 #include "content/game_scenes.h"
 #include "platform/device/sdl_device.h"
@@ -16,6 +17,7 @@ int RunHeadless(const LaunchOptions& o) {
     EngineBackends backends;
     backends.device = std::make_unique<SdlDevice>();
     Engine engine(std::move(backends));
+    const LocalHostConnection host(engine);
     RegisterGameScenes(engine);
     engine.LoadScene("menu");
     HeadlessRun::Run(engine, *o.headless_seconds, std::cout);

@@ -40,6 +40,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     backends.audio = std::move(audio);
     backends.device = std::make_unique<SdlDevice>();
     game->engine_ = std::make_unique<Engine>(std::move(backends));
+    game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);
@@ -49,6 +50,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
 
 WindowedGame::~WindowedGame() {
     loop_.reset();
+    host_.reset();
     engine_.reset();
     window_.reset();
 }

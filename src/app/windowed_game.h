@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/launch_options.h"
+#include "app/local_host_connection.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/sdl_window.h"
@@ -12,7 +13,8 @@
 namespace fd {
 
 /// The game put together as the program runs it: the window, the GL renderer, the engine with
-/// sound and the device's services, the game's scenes, and the loop that drives them.
+/// sound and the device's services, the desktop's host for rewarded videos, the game's scenes,
+/// and the loop that drives them.
 class WindowedGame {
   public:
     /// Opens the window and builds the rest, with "menu" due to load on the first frame; null,
@@ -34,6 +36,7 @@ class WindowedGame {
     std::unique_ptr<SdlWindow> window_;
     GlRenderer* renderer_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<LocalHostConnection> host_;  // ends before the engine
     std::unique_ptr<WindowLoop> loop_;
 };
 

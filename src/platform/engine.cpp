@@ -52,6 +52,11 @@ void Engine::Post(std::function<void()> task) {
     posted_.push_back(std::move(task));
 }
 
+bool Engine::HasPosted() {
+    std::lock_guard lock(posted_mutex_);
+    return !posted_.empty();
+}
+
 void Engine::RunPosted() {
     std::vector<std::function<void()>> tasks;
     {

@@ -72,6 +72,8 @@ class Engine {
 
     /// Queues work for the main thread, from any thread; it runs at the start of the next frame.
     void Post(std::function<void()> task);
+    /// Whether posted work waits for the next frame.
+    bool HasPosted();
     /// Asks the program to end after this frame.
     void Quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }

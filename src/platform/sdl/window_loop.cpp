@@ -64,6 +64,10 @@ SceneActivity WindowLoop::Activity(Clock::time_point frame_end) const {
     SceneActivity activity;
     activity.picture_changed = renderer_.picture_changed();
     activity.touching = input_.touching();
+    if (engine_.HasPosted()) {
+        activity.next_call_in = 0.0;  // a host's report waits for the next frame
+        return activity;
+    }
     Scene* scene = engine_.active_scene();
     if (!scene)
         return activity;
