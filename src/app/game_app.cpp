@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "app/headless_run.h"
-#include "app/local_host_connection.h"
+#include "platform/local_host_connection.h"
 #include "app/windowed_game.h"
 #include "content/game_scenes.h"
 #include "platform/device/sdl_device.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/launch_options.h"
-#include "app/local_host_connection.h"
+#include "platform/local_host_connection.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/sdl_window.h"

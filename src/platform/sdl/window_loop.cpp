@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 
@@ -117,10 +118,8 @@ void WindowLoop::Run() {
 }
 
 void WindowLoop::FirstFrameShown() {
-    if (auto fn = std::move(after_first_frame_)) {
-        after_first_frame_ = nullptr;
-        fn();
-    }
+    if (after_first_frame_)
+        std::exchange(after_first_frame_, nullptr)();
 }
 
 bool WindowLoop::RunAndCapture(double seconds, const std::filesystem::path& png) {

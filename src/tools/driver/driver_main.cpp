@@ -7,8 +7,7 @@
 #include <string>
 
 #include "content/game_scenes.h"
-#include "platform/host_bridge.h"
-#include "platform/local_host.h"
+#include "platform/local_host_connection.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
@@ -57,9 +56,7 @@ int main(int argc, char** argv) {
     }
 
     fd::Engine engine;
-    fd::Bridge().SetMainThreadPoster(
-        [&engine](std::function<void()> task) { engine.Post(std::move(task)); });
-    fd::Bridge().SetHost(std::make_unique<fd::LocalHost>(fd::Bridge()));
+    const fd::LocalHostConnection host(engine);
     fd::RegisterGameScenes(engine);
     fd::Driver driver(engine);
 
@@ -86,6 +83,5 @@ int main(int argc, char** argv) {
         if (engine.quit_requested())
             break;
     }
-    fd::Bridge().Reset();
     return failures ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "app/local_host_connection.h"
+#include "platform/local_host_connection.h"
 
 #include <gtest/gtest.h>
 
