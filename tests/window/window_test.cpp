@@ -85,7 +85,9 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     // Sorted by shape and picture: the 48 row cards use two fronts and one back.
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
-    EXPECT_EQ(stats.program_binds, 2);
+    // The meshes' program once; the interface's rounded panel, its middle and its text each
+    // take the cheapest of the interface programs.
+    EXPECT_EQ(stats.program_binds, 4);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
 }
 

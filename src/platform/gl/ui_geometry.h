@@ -11,6 +11,8 @@
 #include "platform/gl/font_library.h"
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/text_layout.h"
+#include "platform/gl/ui_batcher.h"
+#include "platform/gl/ui_vertex.h"
 
 namespace fd {
 
@@ -18,38 +20,15 @@ class Image;
 class RawImage;
 class TextLabel;
 
-/// How the user-interface shader fills a quad.
-enum class UiFill : int { Picture = 0, Glyph = 1, Plain = 2 };
-
-/// One corner of a user-interface quad, in screen pixels (y up).
-struct UiVertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-    Vec2 local;      // pixels from the rectangle's centre, for rounded corners
-    Vec2 half_size;  // half the rectangle, pixels
-    float radius;    // corner radius, pixels (0: square)
-    float fill;      // a UiFill
-};
-
-/// A run of quads drawn with one texture: a picture, the glyph atlas, or none.
-struct UiBatch {
-    std::shared_ptr<Texture> texture;
-    bool glyph_atlas = false;
-    bool textured = false;  // false while only plain quads are in it, which any texture suits
-    int first_quad = 0;
-    int quads = 0;
-};
-
-/// The quads of a frame's user interface, in drawing order and cut into as few texture runs as
-/// the order allows: images (pictures, or plain colours with rounded corners), raw images and
-/// text glyphs, each with its canvas-group opacity, cross-fade and button state applied.
+/// The quads of a frame's user interface, cut into as few runs of one program and one texture as
+/// the drawing order allows: images (pictures, or plain colours with rounded corners), raw images
+/// and text glyphs, each with its canvas-group opacity, cross-fade and button state applied.
 class UiGeometry {
   public:
     /// Builds the quads of `nodes`. Without loaded fonts, texts are left out.
     void Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, GlyphAtlas& atlas);
 
-    /// Four corners a quad, in drawing order.
+    /// Four corners a quad, run after run.
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     /// The texture runs, in drawing order.
     const std::vector<UiBatch>& batches() const { return batches_; }
@@ -76,8 +55,11 @@ class UiGeometry {
                   FontLibrary& fonts, GlyphAtlas& atlas);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
+    void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);
+    static UiVertex VertexAt(const Quad& q, Vec2 local);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
+    UiBatcher batcher_;
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     std::unordered_map<std::string, TextBlock> blocks_;
