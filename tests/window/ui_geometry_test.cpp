@@ -213,6 +213,40 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
     }
 }
 
+TEST_F(UiGeometryTest, OnlyAnOpaquePlainUprightQuadOverTheWholeScreenCoversIt) {
+    const struct {
+        const char* name;
+        Vec2 size;
+        float alpha;
+        float radius;
+        float angle;
+        bool picture;
+        bool covers;
+    } cases[] = {
+        {"opaque and full-screen", {1080, 2340}, 1, 0, 0, false, true},
+        {"larger than the screen", {1200, 2600}, 1, 0, 0, false, true},
+        {"see-through", {1080, 2340}, 0.95f, 0, 0, false, false},
+        {"rounded: its corners show what is under it", {1080, 2340}, 1, 30, 0, false, false},
+        {"turned", {1200, 2600}, 1, 0, 3, false, false},
+        {"a picture, which may be see-through", {1080, 2340}, 1, 0, 0, true, false},
+        {"short of an edge", {1080, 2300}, 1, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build([this, &c](Scene& s, SceneObject& canvas) {
+            SceneObject& o = Widget(s, canvas, "panel", {0.5f, 0.5f}, {0, 0}, c.size);
+            o.transform().set_local_rotation(QuatFromEuler({0, 0, c.angle}));
+            auto& image = o.AddComponent<Image>();
+            image.color.a = c.alpha;
+            image.corner_radius = c.radius;
+            if (c.picture)
+                image.sprite = picture;
+        });
+        Draw();
+        EXPECT_EQ(geometry.CoversScreen(engine.screen_size()), c.covers);
+    }
+}
+
 TEST_F(UiGeometryTest, StraightTextSitsOnWholePixelsInsideItsRectangle) {
     Build([](Scene& s, SceneObject& c) {
         auto& label =

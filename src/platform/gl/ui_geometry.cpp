@@ -56,6 +56,7 @@ void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, Gly
 void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
                            GlyphAtlas& atlas) {
     batcher_.Clear();
+    opaque_rects_.clear();
     atlas_full_ = false;
     for (const UiNode& node : nodes) {
         if (node.opacity < kInvisible)
@@ -208,6 +209,17 @@ void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bo
     }
     const UiShade shade = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
     batcher_.Add(corners, shade, texture, glyph_atlas);
+    const bool upright = q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x &&
+                         q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y;
+    if (q.fill == UiFill::Plain && q.color.a >= 1 && upright)
+        opaque_rects_.emplace_back(glm::min(q.corners[0], q.corners[2]),
+                                   glm::max(q.corners[0], q.corners[2]));
+}
+
+bool UiGeometry::CoversScreen(Vec2 size) const {
+    return std::any_of(opaque_rects_.begin(), opaque_rects_.end(), [size](const auto& r) {
+        return r.first.x <= 0 && r.first.y <= 0 && r.second.x >= size.x && r.second.y >= size.y;
+    });
 }
 
 void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/asset_store.h"
@@ -34,6 +35,9 @@ class UiGeometry {
     const std::vector<UiBatch>& batches() const { return batches_; }
     /// The number of quads.
     int quads() const { return static_cast<int>(vertices_.size() / 4); }
+    /// Whether an opaque plain quad hides the whole of a screen of `size` pixels, so nothing
+    /// drawn under the interface could be seen.
+    bool CoversScreen(Vec2 size) const;
     /// A print of the quads; equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
 
@@ -60,6 +64,7 @@ class UiGeometry {
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
     UiBatcher batcher_;
+    std::vector<std::pair<Vec2, Vec2>> opaque_rects_;  // low and high corners, screen pixels
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     std::unordered_map<std::string, TextBlock> blocks_;
