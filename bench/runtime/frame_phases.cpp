@@ -19,7 +19,7 @@
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
-#include "tools/driver/driver.h"
+#include "play_script.h"
 
 namespace {
 
@@ -37,11 +37,7 @@ struct Phase {
 const std::vector<Phase>& Phases() {
     static const std::vector<Phase> phases = {
         // The glide runs from 0.5 s to 2.5 s after the scene starts.
-        {"glide",
-         {"set PLAYERS int 1", "set WHOSTARTS int 0", "set BOARD int 0", "set COINS int 10",
-          "set LANGUAGE text ES", "seed 3", "load room1", "advance 0.5"},
-         120,
-         60},
+        {"glide", {"advance 0.5"}, 120, 60},
         {"selection", {"advance 1"}, 240, 0},
         // The coin flies, lands and settles in the first two seconds after the call.
         {"coin",
@@ -65,26 +61,6 @@ struct DrawCalls {
     long most = 0;
     long frames = 0;
 };
-
-// Time passes through the window loop, which swaps buffers as the program does; the driver
-// runs everything else.
-bool LeadIn(fd::WindowedGame& game, fd::Driver& driver, const Phase& phase) {
-    for (const char* line : phase.lead_in) {
-        double seconds = 0;
-        if (std::sscanf(line, "advance %lf", &seconds) == 1) {
-            for (double t = 0; t < seconds - 1e-6; t += kFrame)
-                game.loop().Step(kFrame);
-            continue;
-        }
-        const auto answer = driver.Execute(line);
-        if (!answer.value("ok", false) || answer.value("result", nlohmann::json()) == false) {
-            std::fprintf(stderr, "frame_phases: %s: \"%s\" failed: %s\n", phase.name, line,
-                         answer.dump().c_str());
-            return false;
-        }
-    }
-    return true;
-}
 
 void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem::path& shots,
                DrawCalls& calls) {
@@ -130,11 +106,15 @@ int main(int argc, char** argv) {
     game->renderer().set_always_draw(true);
     game->loop().Step(0);
     fd::Driver driver(game->engine());
+    if (!fd::bench::RunScript(*game, driver, fd::bench::MatchStart()))
+        return 1;
     DrawCalls calls;
     double match_peak = 0;
     for (const Phase& phase : Phases()) {
-        if (!LeadIn(*game, driver, phase))
+        if (!fd::bench::RunScript(*game, driver, phase.lead_in)) {
+            std::fprintf(stderr, "frame_phases: phase %s did not start\n", phase.name);
             return 1;
+        }
         TimePhase(*game, phase, shots, calls);
         if (std::string(phase.name) == "result")
             match_peak = PeakMegabytes();
