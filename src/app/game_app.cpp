@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "app/headless_run.h"
-#include "platform/local_host_connection.h"
 #include "app/windowed_game.h"
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/device/sdl_device.h"
 #include "platform/engine.h"
+#include "platform/local_host_connection.h"
 
 namespace fd {
 namespace {
@@ -17,7 +18,8 @@ int RunHeadless(const LaunchOptions& o) {
     EngineBackends backends;
     backends.device = std::make_unique<SdlDevice>();
     Engine engine(std::move(backends));
-    const LocalHostConnection host(engine);
+    LocalHostConnection host(engine);
+    content::FurnishDesktopHost(engine, host.host());
     RegisterGameScenes(engine);
     engine.LoadScene("menu");
     HeadlessRun::Run(engine, *o.headless_seconds, std::cout);

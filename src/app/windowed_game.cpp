@@ -1,6 +1,7 @@
 #include "app/windowed_game.h"
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
 
@@ -41,6 +42,9 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     backends.device = std::make_unique<SdlDevice>();
     game->engine_ = std::make_unique<Engine>(std::move(backends));
     game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
+    SdlWindow* window = game->window_.get();
+    content::FurnishDesktopHost(*game->engine_, game->host_->host(),
+                                [window] { window->Minimize(); });
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);

@@ -45,6 +45,8 @@ class SdlWindow {
     Vec2 drawable_size() const;
     /// Shows the frame just drawn.
     void Swap();
+    /// Minimises the window to the desktop's task bar.
+    void Minimize();
     /// The SDL window itself.
     SDL_Window* native() const { return window_; }
 
