@@ -10,6 +10,7 @@ packages=(
     g++ cmake make pkg-config
     libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev libbullet-dev libfreetype-dev libgles-dev libegl-dev
+    libtheora-dev libogg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonttools python3-fonttools
     xvfb xauth

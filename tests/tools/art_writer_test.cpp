@@ -76,6 +76,9 @@ std::set<std::string> ExpectedFiles() {
           "bigote",         "sombrero",       "accesoriopelo", "si",          "no"}) {
         files.insert(std::string("icons/") + hint + ".png");
     }
+    // The carousel's clips.
+    files.insert("promo/duel.ogv");
+    files.insert("promo/party.ogv");
     for (const char* folder : {"default", "1", "2"}) {
         files.insert(std::string("chars/") + folder + "/back.png");
         files.insert(std::string("textures/board_") + folder + ".png");
@@ -101,6 +104,10 @@ TEST(ArtWriter, WritesEveryPictureTheGameLoads) {
         }
     }
     EXPECT_EQ(found, ExpectedFiles());
+
+    // Each clip stays small enough to ship with the game.
+    for (const char* clip : {"promo/duel.ogv", "promo/party.ogv"})
+        EXPECT_LT(fs::file_size(out.path() / clip), 300u * 1024u) << clip;
 
     const Picture portrait = Load(out.path() / "chars/2/Materials/24.png");
     EXPECT_EQ(portrait.width, 256);

@@ -2,11 +2,11 @@
 
 #include "ads/promoted_games.h"
 #include "ads/selfAdsCarroussel.h"
-#include "ads/video_player.h"
 #include "content/menu/menu_widgets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/video/video_player.h"
 
 namespace fd::content {
 
@@ -22,6 +22,7 @@ SceneObject& BuildCarousel(Scene& scene, SceneObject& parent, UiPlace place) {
     auto& icon = UiObject(scene, "icon", root, {{0.5f, 1}, {0, -side / 2}, {side, side}})
                      .AddComponent<RawImage>();
     carousel.iconHolder = &icon;
+    carousel.vPlayer->target = &icon;
     carousel.nameHolder =
         &UiText(scene, "name", root, {{0.5f, 0}, {0, name_height / 2}, {place.size.x, name_height}},
                 name_height * 0.55f, menu_theme::kInk, true);
