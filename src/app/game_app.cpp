@@ -1,13 +1,18 @@
 #include "app/game_app.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/headless_run.h"
-#include "platform/local_host_connection.h"
 #include "app/windowed_game.h"
+#include "content/content_check.h"
 #include "content/game_scenes.h"
+#include "platform/asset_store.h"
 #include "platform/device/sdl_device.h"
 #include "platform/engine.h"
+#include "platform/gl/font_library.h"
+#include "platform/local_host_connection.h"
 
 namespace fd {
 namespace {
@@ -42,9 +47,27 @@ int RunWindowed(const LaunchOptions& o) {
     return 0;
 }
 
+// Rather than run with blank cards and empty boards, say what is missing and stop.
+bool ContentUsable() {
+    const AssetStore assets(DefaultAssetRoots());
+    std::vector<std::string> missing = MissingGameContent(assets);
+    if (FontLibrary::FindRegular(assets).empty())
+        missing.push_back(
+            "no font: fonts/sans_regular.otf is not among the assets and the "
+            "system has no Noto Sans CJK");
+    if (missing.empty())
+        return true;
+    std::cerr << "facedown: cannot start; the game's content is incomplete:\n";
+    for (const std::string& problem : missing)
+        std::cerr << "  - " << problem << '\n';
+    return false;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (!ContentUsable())
+        return 3;
     return options.headless_seconds ? RunHeadless(options) : RunWindowed(options);
 }
 
