@@ -3,7 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine.h"
-#include "platform/gl/canvas_layout.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/gl/fingerprint.h"
 #include "platform/log.h"
 #include "platform/scene.h"
