@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine.h"
-#include "platform/ui/canvas_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 
