@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "app/headless_run.h"
-#include "platform/local_host_connection.h"
 #include "app/windowed_game.h"
 #include "content/game_scenes.h"
+#include "platform/asset_roots.h"
 #include "platform/device/sdl_device.h"
 #include "platform/engine.h"
+#include "platform/local_host_connection.h"
 
 namespace fd {
 namespace {
@@ -45,6 +46,10 @@ int RunWindowed(const LaunchOptions& o) {
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (const AssetSearch search = FindAssetRoots(); search.roots.empty()) {
+        std::cerr << "facedown: " << DescribeMissingAssets(search) << '\n';
+        return 1;
+    }
     return options.headless_seconds ? RunHeadless(options) : RunWindowed(options);
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/asset_roots.h"
 #include "platform/log.h"
 
 namespace fd {
@@ -122,12 +123,6 @@ std::optional<Roster> ReadRoster(const std::filesystem::path& path, const json& 
     return roster;
 }
 
-std::filesystem::path AssetDirectory() {
-    if (const char* dir = std::getenv("FACEDOWN_ASSET_DIR"); dir && *dir)
-        return dir;
-    return FACEDOWN_ASSET_DIR;
-}
-
 }  // namespace
 
 std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
@@ -151,7 +146,8 @@ std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
 }
 
 std::filesystem::path RosterPath(int board) {
-    return AssetDirectory() / "rosters" / ("board" + std::to_string(board) + ".json");
+    return AssetFile(std::filesystem::path("rosters") /
+                     ("board" + std::to_string(board) + ".json"));
 }
 
 }  // namespace fd
