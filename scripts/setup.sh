@@ -12,7 +12,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libbullet-dev libfreetype-dev libgles-dev libegl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonttools python3-fonttools
-    xvfb xauth
+    xvfb xauth desktop-file-utils appstream
 )
 
 missing=()

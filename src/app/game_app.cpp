@@ -8,6 +8,7 @@
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
+#include "platform/asset_roots.h"
 #include "platform/asset_store.h"
 #include "platform/device/sdl_device.h"
 #include "platform/engine.h"
@@ -16,6 +17,9 @@
 
 namespace fd {
 namespace {
+
+// The exit status when the game's content cannot be found or used.
+constexpr int kContentMissing = 3;
 
 int RunHeadless(const LaunchOptions& o) {
     // Silent, but with the machine's language, clock and network.
@@ -66,8 +70,12 @@ bool ContentUsable() {
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (const AssetSearch search = FindAssetRoots(); search.roots.empty()) {
+        std::cerr << "facedown: " << DescribeMissingAssets(search) << '\n';
+        return kContentMissing;
+    }
     if (!ContentUsable())
-        return 3;
+        return kContentMissing;
     return options.headless_seconds ? RunHeadless(options) : RunWindowed(options);
 }
 

@@ -14,10 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the committed assets in which one roster can be broken or taken away.
+// One asset folder as an installed copy has it (the build's pictures and fonts, the committed
+// sounds), with its own copy of the rosters, in which one can be broken or taken away.
 class BrokenContent : public ::testing::Test {
   public:
-    void SetUp() override { Restore(); }
+    void SetUp() override {
+        for (const char* source : {FACEDOWN_GENERATED_ASSET_DIR, FACEDOWN_ASSET_DIR}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+                const fs::path link = dir_.path() / entry.path().filename();
+                if (entry.is_directory() && entry.path().filename() != "rosters" &&
+                    !fs::exists(link))
+                    fs::create_directory_symlink(entry.path(), link);
+            }
+        }
+        Restore();
+    }
     void Restore() {
         fs::remove_all(dir_.path() / "rosters");
         fs::copy(FACEDOWN_ASSET_DIR "/rosters", dir_.path() / "rosters");

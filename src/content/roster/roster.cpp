@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/roster/json_document.h"
+#include "platform/asset_roots.h"
 #include "platform/log.h"
 
 namespace fd {
@@ -124,12 +125,6 @@ std::optional<Roster> ReadRoster(const std::filesystem::path& path, const json& 
     return roster;
 }
 
-std::filesystem::path AssetDirectory() {
-    if (const char* dir = std::getenv("FACEDOWN_ASSET_DIR"); dir && *dir)
-        return dir;
-    return FACEDOWN_ASSET_DIR;
-}
-
 }  // namespace
 
 std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
@@ -152,7 +147,8 @@ std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
 }
 
 std::filesystem::path RosterPath(int board) {
-    return AssetDirectory() / "rosters" / ("board" + std::to_string(board) + ".json");
+    return AssetFile(std::filesystem::path("rosters") /
+                     ("board" + std::to_string(board) + ".json"));
 }
 
 }  // namespace fd

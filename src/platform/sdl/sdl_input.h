@@ -6,7 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/ui_event_system.h"
+#include "platform/ui/ui_event_system.h"
 
 union SDL_Event;
 

@@ -95,6 +95,11 @@ Driver::Driver(Engine& engine) : engine_(engine) {
     DefineStoreCommands();
     DefineInputCommands();
     DefineTextCommands();
+    DefineDeviceCommands();
+    DefineHostCommands();
+    // The device's UTC clock moves with the frames' real time, so countdowns can be watched.
+    if (auto* device = dynamic_cast<HeadlessDevice*>(&engine_.device()))
+        device->FollowClock(&engine_.clock());
     Define("help", "help: every command", [this](const Args&) { return Help(); });
     Define("expect",
            "expect POINTER VALUE COMMAND...: fail unless the JSON at POINTER of COMMAND's result "

@@ -47,6 +47,9 @@ class Driver {
     void DefineStoreCommands();
     void DefineInputCommands();
     void DefineTextCommands();
+    void DefineDeviceCommands();
+    void DefineHostCommands();
+    HeadlessDevice& Device() const;
 
     Scene& scene() const;
     SceneObject& ObjectAt(const std::string& path) const;

@@ -1,4 +1,4 @@
-#include "platform/gl/canvas_layout.h"
+#include "platform/ui/canvas_layout.h"
 
 #include <algorithm>
 #include <cmath>

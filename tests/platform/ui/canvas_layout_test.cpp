@@ -1,7 +1,7 @@
-#include "platform/gl/canvas_layout.h"
+#include "platform/ui/canvas_layout.h"
 
 #include "platform/ui/canvas_group.h"
-#include "ui_scene_fixture.h"
+#include "support/ui_scene_fixture.h"
 
 namespace fd {
 namespace {
