@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::cerr << "facedown: " << parsed.error << "\n\n" << fd::LaunchUsage();
         return 2;
     }
+    if (parsed.options.version) {
+        std::cout << fd::VersionLine();
+        return 0;
+    }
     if (parsed.options.help) {
         std::cout << fd::LaunchUsage();
         return 0;

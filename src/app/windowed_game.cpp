@@ -8,6 +8,9 @@
 namespace fd {
 namespace {
 
+// Large enough for a title bar or a task switcher; the desktop scales it.
+constexpr const char* kWindowIcon = "app_icon/64";
+
 WindowOptions WindowOptionsOf(const LaunchOptions& o) {
     WindowOptions w;
     if (o.width && o.height) {
@@ -41,6 +44,8 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     backends.audio = std::move(audio);
     backends.device = std::make_unique<SdlDevice>();
     game->engine_ = std::make_unique<Engine>(std::move(backends));
+    if (auto icon = game->engine_->assets().LoadTexture(kWindowIcon))
+        game->window_->SetIcon(*icon);
     game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
     SdlWindow* window = game->window_.get();
     content::FurnishDesktopHost(*game->engine_, game->host_->host(),

@@ -65,8 +65,4 @@ class AssetStore {
 /// false (and a log line) when there are none to be had.
 bool DecodePixels(Texture& texture);
 
-/// The asset folders of this build: the generated ones first, then the committed ones (which
-/// the environment variable FACEDOWN_ASSET_DIR can move, for installed copies).
-std::vector<std::filesystem::path> DefaultAssetRoots();
-
 }  // namespace fd

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/asset_roots.h"
 #include "platform/log.h"
 #include "platform/physics/bullet_physics_world.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "tools/art/app_icon_painter.h"
 #include "tools/art/board_style.h"
 #include "tools/art/card_back_painter.h"
 #include "tools/art/card_frame.h"
@@ -59,6 +60,9 @@ void ArtWriter::AddInterfaceArt() {
         [](Canvas& c) { DrawCoinFace(c, CoinFace::Cruz); });
     Add("textures/table.png", kTextureSize, kTextureSize, DrawTable);
     Add("chars/ask.png", kCardWidth, kCardHeight, DrawUnknownCharacter);
+    for (int size : kAppIconSizes) {
+        Add("app_icon/" + std::to_string(size) + ".png", size, size, DrawAppIcon);
+    }
 }
 
 void ArtWriter::AddBoard(int board, const std::optional<Roster>& roster) {

@@ -21,7 +21,8 @@ class ArtWriter {
 
     /// Lists everything: the interface art, then each board design from its roster file.
     void AddAll();
-    /// Lists the flags, icons, hint pictures, coin faces, table and the unknown-character picture.
+    /// Lists the flags, icons, hint pictures, coin faces, table, the unknown-character picture
+    /// and the application icon in each of its sizes.
     void AddInterfaceArt();
     /// Lists the card back, board surface and portraits of board `board`; the portraits come
     /// from `roster`, and are missing (counted as a failure) when it is absent.

@@ -61,4 +61,8 @@ class Driver {
     bool capture_log_ = false;
 };
 
+/// An answer as one line of JSON; bytes of a stored text that are not UTF-8 are replaced, so
+/// no stored value can stop the driver.
+std::string Dump(const nlohmann::json& answer);
+
 }  // namespace fd
