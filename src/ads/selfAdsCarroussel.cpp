@@ -67,14 +67,16 @@ Routine selfAdsCarroussel::DoCarroussel() {
         if (curIndex >= static_cast<int>(URLs.size()))
             curIndex = 0;
         ShowGame();
+        // A fade ends in the frame that reaches its end, so a cycle lasts exactly its period.
         for (const double start = Now(); FadeStep(start, 0, 1);)
             co_await NextFrame{};
-        co_await NextFrame{};
         co_await WaitSeconds{showDuration};
         for (const double start = Now(); FadeStep(start, 1, 0);)
             co_await NextFrame{};
-        co_await NextFrame{};
         ++curIndex;
+        // With no fade and no hold a cycle would never give the frame back.
+        if (fadeDuration <= 0 && showDuration <= 0)
+            co_await NextFrame{};
     }
 }
 

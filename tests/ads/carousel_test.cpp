@@ -99,12 +99,32 @@ TEST_F(CarouselTest, OneGameFadesInHoldsAndFadesOutEverySixSecondsAtAnyFrameRate
         const Color scene_colour = carousel().nameHolder->color;
         for (const Sample& s : samples) {
             RunTo(s.at);
-            // A fade ends a frame late at most, and each cycle waits a frame after each fade.
-            EXPECT_NEAR(IconOpacity(), s.opacity, 4 * frame / 0.5f + 1e-3f)
+            // Sampled at frame ends, so to within a frame.
+            EXPECT_NEAR(IconOpacity(), s.opacity, frame / 0.5f + 1e-3f)
                 << s.at << " s, frame " << frame;
             EXPECT_FLOAT_EQ(NameOpacity(), IconOpacity());
         }
         EXPECT_EQ(carousel().nameHolder->color.r, scene_colour.r);  // opacity only
+    }
+}
+
+// A late frame in each fade would add up: after ten cycles the carousel would be twenty
+// frames behind. The next game's name must appear exactly one period after the last.
+TEST_F(CarouselTest, EachGameFollowsExactlyOnePeriodLaterAtAnyFrameRate) {
+    for (float frame : {1.0f / 60, 1.0f / 10}) {
+        Fresh(frame, {{"org.example.one", "a", "One"}, {"org.example.two", "b", "Two"}});
+        const double begun = engine.clock().time();
+        std::vector<double> changes;
+        std::string shown = carousel().nameHolder->text;
+        while (changes.size() < 10) {
+            engine.Frame(frame);
+            if (carousel().nameHolder->text != shown) {
+                shown = carousel().nameHolder->text;
+                changes.push_back(engine.clock().time() - begun);
+            }
+        }
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            EXPECT_NEAR(changes[i], 6.0 * static_cast<double>(i + 1), 1e-4) << "frame " << frame;
     }
 }
 

@@ -69,6 +69,16 @@ TEST_F(EndgameRewardedTest, TheDoubleAddsTheResultsCoinsOnceMore) {
     }
 }
 
+TEST_F(EndgameRewardedTest, AFullPurseAndMatchCountStayFullThroughTheResultAndTheDouble) {
+    store().WriteInt("COINS", 2147483647);
+    store().WriteInt("GAMES_DONE", 2147483647);
+    EndMatch(true);
+    EXPECT_EQ(store().ReadInt("COINS"), 2147483647);
+    EXPECT_EQ(store().ReadInt("GAMES_DONE"), 2147483647);
+    ASSERT_TRUE(Tap(kDouble));
+    EXPECT_EQ(store().ReadInt("COINS"), 2147483647);
+}
+
 TEST_F(EndgameRewardedTest, APendingRewardElsewhereIsWaitedForInRealTime) {
     EndMatch(true);
     ASSERT_TRUE(Tap(kDouble));

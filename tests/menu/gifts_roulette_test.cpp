@@ -64,6 +64,26 @@ TEST_F(GiftsRouletteTest, ReadinessFollowsTheFinishedMatches) {
     }
 }
 
+TEST_F(GiftsRouletteTest, StoredNonsenseInTheCountShowsABoundedCount) {
+    struct Case {
+        int stored;
+        std::string label;
+        int after_one_more;
+    };
+    const Case cases[] = {
+        {-3, Diccionario::RouletteReadyIn(5), 1},
+        {-2147483643, Diccionario::RouletteReadyIn(5), 1},
+        {2147483647, Diccionario::RouletteReady(), 2147483647},
+    };
+    for (const Case& c : cases) {
+        Ready(c.stored);
+        EXPECT_EQ(gifts().rouletteLabel->text, c.label) << c.stored;
+        gifts().AddGame();
+        EXPECT_EQ(Settings().ReadInt("GAMES_DONE"), c.after_one_more) << c.stored;
+        Hide();
+    }
+}
+
 TEST_F(GiftsRouletteTest, OneMoreGameAtFourMakesItReady) {
     Ready(4);
     gifts().StartOrStopRoulette();  // not ready: refused

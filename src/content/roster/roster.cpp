@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "content/roster/json_document.h"
 #include "platform/asset_roots.h"
 #include "platform/log.h"
 
@@ -134,15 +136,14 @@ std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
         Log("Roster " + path.string() + ": the file is missing or cannot be read");
         return std::nullopt;
     }
-    json document;
-    try {
-        document = json::parse(file);
-    } catch (const json::parse_error& error) {
-        // The library reports the line and column, which is what an author needs to fix it.
-        Log("Roster " + path.string() + ": not valid JSON (" + error.what() + ")");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string error;
+    const auto document = ParseJsonDocument(text, error);
+    if (!document) {
+        Log("Roster " + path.string() + ": not valid JSON at " + error);
         return std::nullopt;
     }
-    return ReadRoster(path, document);
+    return ReadRoster(path, *document);
 }
 
 std::filesystem::path RosterPath(int board) {

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         const nlohmann::json answer = driver.Execute(line);
         if (answer.is_null())
             continue;
-        std::cout << answer.dump() << "\n" << std::flush;
+        std::cout << fd::Dump(answer) << "\n" << std::flush;
         if (!answer.value("ok", false)) {
             ++failures;
             if (!options.keep_going)
