@@ -118,7 +118,7 @@ void WindowLoop::WaitInBackground() {
             engine_.SetInBackground(false);  // better a running game than a spinning loop
             return;
         }
-        if (input_.Handle(event, engine_, letterbox_).redraw)
+        if (input_.Handle(event, engine_, screen_).redraw)
             renderer_.RequestRedraw();
     }
 }
