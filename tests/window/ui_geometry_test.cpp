@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
-#include "ui_scene_fixture.h"
+#include "support/ui_scene_fixture.h"
 
 namespace fd {
 namespace {

@@ -3,10 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine.h"
-#include "platform/gl/canvas_layout.h"
 #include "platform/gl/fingerprint.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd {
 namespace {

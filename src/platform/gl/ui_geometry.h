@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/asset_store.h"
-#include "platform/gl/canvas_layout.h"
 #include "platform/gl/font_library.h"
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/text_layout.h"
 #include "platform/gl/ui_batcher.h"
 #include "platform/gl/ui_vertex.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd {
 
