@@ -147,6 +147,30 @@ TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
     EXPECT_FALSE(renderer->drew_last_frame());
 }
 
+TEST_F(WindowTest, TheSystemSendingTheAppAwayHoldsTheGameUntilItComesBack) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    const auto send = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+    send(SDL_APP_WILLENTERBACKGROUND);
+    loop->Step(1.0f);
+    EXPECT_TRUE(engine->in_background());
+    const double held = engine->clock().real_time();
+    loop->Step(1.0f);
+    EXPECT_EQ(engine->clock().real_time(), held);
+
+    send(SDL_APP_DIDENTERFOREGROUND);
+    renderer->set_always_draw(false);
+    loop->Step(0.5f);
+    EXPECT_FALSE(engine->in_background());
+    EXPECT_NEAR(engine->clock().real_time(), held + 0.5, 1e-6);
+    EXPECT_TRUE(renderer->drew_last_frame()) << "the picture is drawn again on return";
+}
+
 TEST_F(WindowTest, AScreenshotRunIsSavedAsAPngOfTheScreen) {
     OpenWithTestScene();
     if (IsSkipped())

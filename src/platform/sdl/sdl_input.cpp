@@ -115,6 +115,14 @@ SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const Wind
         case SDL_FINGERUP:
             HandleFinger(e, engine, screen);
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAll(engine);
+            engine.SetInBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.SetInBackground(false);
+            effect.redraw = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 CancelAll(engine);

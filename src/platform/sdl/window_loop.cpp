@@ -85,6 +85,11 @@ void WindowLoop::Run() {
     Clock::time_point frame_end = frame_start;
     bool first = true;
     while (!engine_.quit_requested()) {
+        if (engine_.in_background()) {
+            WaitInBackground();
+            frame_start = Clock::now();  // the time away is no part of the game
+            continue;
+        }
         if (first) {
             PollEvents();
         } else {
@@ -103,6 +108,18 @@ void WindowLoop::Run() {
             FirstFrameShown();
         frame_end = Clock::now();
         first = false;
+    }
+}
+
+void WindowLoop::WaitInBackground() {
+    SDL_Event event;
+    while (engine_.in_background() && !engine_.quit_requested()) {
+        if (!SDL_WaitEvent(&event)) {
+            engine_.SetInBackground(false);  // better a running game than a spinning loop
+            return;
+        }
+        if (input_.Handle(event, engine_, screen_).redraw)
+            renderer_.RequestRedraw();
     }
 }
 

@@ -42,6 +42,8 @@ class WindowLoop {
     using Clock = std::chrono::steady_clock;
 
     void WaitForEvents(double seconds);
+    // Sleeps on the event queue until the system brings the app back or it quits.
+    void WaitInBackground();
     void PollEvents();
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
