@@ -6,6 +6,7 @@ GAME_PACKAGES=(
     g++ cmake make pkg-config
     libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev libbullet-dev libfreetype-dev libgles-dev libegl-dev
+    libtheora-dev libogg-dev
     fonts-noto-cjk fonttools python3-fonttools
 )
 # What the tests, benchmarks and the desktop-file checks add.

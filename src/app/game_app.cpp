@@ -8,6 +8,7 @@
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/asset_roots.h"
 #include "platform/asset_store.h"
 #include "platform/device/sdl_device.h"
@@ -26,7 +27,8 @@ int RunHeadless(const LaunchOptions& o) {
     EngineBackends backends;
     backends.device = std::make_unique<SdlDevice>();
     Engine engine(std::move(backends));
-    const LocalHostConnection host(engine);
+    LocalHostConnection host(engine);
+    content::FurnishDesktopHost(engine, host.host());
     RegisterGameScenes(engine);
     engine.LoadScene("menu");
     HeadlessRun::Run(engine, *o.headless_seconds, std::cout);

@@ -1,6 +1,7 @@
 #include "app/windowed_game.h"
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
 
@@ -46,6 +47,9 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     if (auto icon = game->engine_->assets().LoadTexture(kWindowIcon))
         game->window_->SetIcon(*icon);
     game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
+    SdlWindow* window = game->window_.get();
+    content::FurnishDesktopHost(*game->engine_, game->host_->host(),
+                                [window] { window->Minimize(); });
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);

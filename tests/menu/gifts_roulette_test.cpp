@@ -208,6 +208,18 @@ TEST_F(GiftsRouletteTest, StoppingBeforeTheFirstDrawPaysPointerZero) {
     EXPECT_EQ(gifts().lootDetailDesc->text, "x5!");
 }
 
+// Both ends of a range belong to it: a draw of 50 lights pointer 0, 51 and 100 pointer 1.
+TEST_F(GiftsRouletteTest, ADrawAtEitherEndOfARangeLightsItsPointer) {
+    Ready();
+    gifts().rouletteArrowsChanceFrom = {1, 51, 0, 0, 0, 0, 0, 0};
+    gifts().rouletteArrowsChanceTo = {50, 100, 0, 0, 0, 0, 0, 0};
+    LogCapture log;
+    gifts().StartOrStopRoulette();
+    Run(200);  // a thousand draws: each end comes up about ten times
+    EXPECT_FALSE(log.Contains("no pointer")) << "a draw at an end fell through";
+    gifts().StartOrStopRoulette();
+}
+
 TEST_F(GiftsRouletteTest, PointerChoiceFollowsTheRanges) {
     struct Case {
         const char* what;
