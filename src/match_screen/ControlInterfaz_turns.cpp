@@ -77,12 +77,14 @@ void ControlInterfaz::ChangeVisibilityPanelChangePlayer() {
     if (!IsShown(panelChangePlayer)) {
         wiring::SetTextAt(panelChangePlayer, "Panel/titulo",
                           FormatText(Diccionario::NextPlayerTurn(), next), "panelChangePlayer");
+        ShowSecretCardsTo(0);
         SetShown(panelChangePlayer, true, "panelChangePlayer");
         return;
     }
     MoveCameraToSeat(next);
     SetShown(panelChangePlayer, false, "panelChangePlayer");
     CtrlPartida->CambiarTurnoJugador();
+    ShowSecretCardsTo(CtrlPartida->turnoDe);
     ChangeVisibilityPanelJuego();
 }
 

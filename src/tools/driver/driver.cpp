@@ -90,6 +90,7 @@ Driver::Driver(Engine& engine) : engine_(engine) {
     DefineStoreCommands();
     DefineInputCommands();
     DefineTextCommands();
+    DefineViewCommands();
     Define("help", "help: every command", [this](const Args&) { return Help(); });
     Define("expect",
            "expect POINTER VALUE COMMAND...: fail unless the JSON at POINTER of COMMAND's result "
