@@ -1,5 +1,6 @@
 // Every scenario's states, checked as a finger would meet them: each shown button that takes
 // taps must catch a tap at its own centre, not a picture or panel drawn over it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -48,10 +49,18 @@ TEST_P(ScenarioReachability, EveryShownButtonThatTakesTapsCatchesATapAtItsCentre
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioReachability,
-                         ::testing::Values("room1_setup", "texts", "menu_first_run",
-                                           "menu_buy_colour", "menu_coin_video", "menu_gifts",
-                                           "match_one_turn", "match_resolve", "cpu_turns"));
+std::vector<std::string> ScenarioNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FACEDOWN_SCENARIO_DIR)) {
+        if (entry.path().extension() == ".txt")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioReachability, ::testing::ValuesIn(ScenarioNames()),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace fd
