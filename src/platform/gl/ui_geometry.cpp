@@ -47,8 +47,11 @@ void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, Gly
     }
     Fingerprint print;
     print.AddBytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
-    for (const UiBatch& b : batches_)
+    for (const UiBatch& b : batches_) {
         print.Add(b.texture.get());
+        if (b.texture)
+            print.Add(b.texture->revision);  // a video's new picture is a change
+    }
     print.Add(atlas.generation());
     fingerprint_ = print.value();
 }
