@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/local_host_connection.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
@@ -21,6 +22,11 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
         RegisterGameScenes(engine_);
+        // As the driver program runs scenarios: the host opens the game's own pages and grants
+        // videos at once.
+        content::DesktopHostOptions desktop;
+        desktop.show_videos = false;
+        content::FurnishDesktopHost(engine_, host_.host(), desktop);
     }
     void TearDown() override { InstallSettings(std::move(previous_)); }
 
