@@ -55,7 +55,7 @@ void GlRenderer::Render(Scene& scene) {
     }
     const PixelRect screen = ScreenRect(scene);
     screen_ = screen;
-    if (screen.width <= 0 || screen.height <= 0) {
+    if (paused_ || screen.width <= 0 || screen.height <= 0) {
         drew_ = false;
         return;
     }
