@@ -80,18 +80,18 @@ struct MatchWindow : testing::WindowHarness {
             e.button.windowID = SDL_GetWindowID(window->native());
             SDL_PushEvent(&e);
         }
-        renderer->set_paused(true);
+        renderer->set_skip_drawing(true);
         loop->Step(1.0f / 30);
-        renderer->set_paused(false);
+        renderer->set_skip_drawing(false);
     }
     // Coarse frames, not drawn: only the pictures the test looks at cost the software
     // renderer anything.
     void Wait(double seconds) {
-        renderer->set_paused(true);
+        renderer->set_skip_drawing(true);
         const double end = engine->clock().real_time() + seconds - 1e-9;
         while (engine->clock().real_time() < end)
             loop->Step(0.1f);
-        renderer->set_paused(false);
+        renderer->set_skip_drawing(false);
     }
     // The start message floats over the table for a while, then fades.
     void WaitForTheStartMessage() {

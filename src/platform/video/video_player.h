@@ -39,6 +39,8 @@ class VideoPlayer : public Component {
     std::chrono::milliseconds patience{500};
 
   private:
+    void Wake() {}
+    void ScheduleWake();
     bool Open(const std::string& clip_path, std::string* error);
     void Present(long index);
 
