@@ -21,7 +21,7 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
-        // The host the scenarios are written for, as the driver furnishes it.
+        // The host as the driver program furnishes it, so its pages open as in the scenarios.
         content::DesktopHostOptions desktop;
         desktop.show_videos = false;
         content::FurnishDesktopHost(engine_, host_.host(), desktop);
