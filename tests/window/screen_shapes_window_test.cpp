@@ -230,6 +230,12 @@ TEST_F(LiveResize, TurningTheScreenMidMatchKeepsThePanelOpenAndTheMatchGoesOn) {
     const Scene* before = engine->active_scene();
 
     SDL_SetWindowSize(window->native(), 1024, 768);
+    // Systems that hold the event loop while a window is dragged still see each new size
+    // drawn: the loop draws as the size's event arrives, before any frame of its own.
+    renderer->set_skip_drawing(false);
+    SDL_PumpEvents();
+    EXPECT_EQ(engine->screen_size(), (Vec2{1024, 768})) << "laid out as the new size arrived";
+    EXPECT_TRUE(renderer->drew_last_frame());
     ScreenPicture first;
     loop->Step(1.0f / 30, &first);
     ASSERT_EQ(engine->screen_size(), (Vec2{1024, 768}));
