@@ -80,14 +80,18 @@ struct MatchWindow : testing::WindowHarness {
             e.button.windowID = SDL_GetWindowID(window->native());
             SDL_PushEvent(&e);
         }
+        renderer->set_skip_drawing(true);
         loop->Step(1.0f / 30);
+        renderer->set_skip_drawing(false);
     }
-    // Coarse frames where nothing depends on the frame rate, to keep the software renderer's
-    // work small.
+    // Coarse frames, not drawn: only the pictures the test looks at cost the software
+    // renderer anything.
     void Wait(double seconds) {
+        renderer->set_skip_drawing(true);
         const double end = engine->clock().real_time() + seconds - 1e-9;
         while (engine->clock().real_time() < end)
             loop->Step(0.1f);
+        renderer->set_skip_drawing(false);
     }
     // The start message floats over the table for a while, then fades.
     void WaitForTheStartMessage() {
@@ -226,8 +230,11 @@ TEST_F(LiveResize, TurningTheScreenMidMatchKeepsThePanelOpenAndTheMatchGoesOn) {
     const Scene* before = engine->active_scene();
 
     SDL_SetWindowSize(window->native(), 1024, 768);
-    loop->Step(1.0f / 30);
+    ScreenPicture first;
+    loop->Step(1.0f / 30, &first);
     ASSERT_EQ(engine->screen_size(), (Vec2{1024, 768}));
+    EXPECT_EQ(first.width, 1024) << "the first frame after the turn is drawn at the new size";
+    EXPECT_EQ(first.height, 768);
     EXPECT_EQ(engine->active_scene(), before) << "no scene reload";
     EXPECT_TRUE(Shown("Canvas/panelHair")) << "the same panel is open";
     // The first picture after the turn is drawn at the new size in the new layout: the
