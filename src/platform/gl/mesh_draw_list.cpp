@@ -14,8 +14,8 @@ namespace {
 MeshDraw DrawOf(const MeshRenderer& r, const CameraView& view) {
     MeshDraw d;
     d.shape = r.shape;
-    d.main = r.material.main_texture;
-    d.back = r.back_texture ? r.back_texture : r.material.main_texture;
+    d.main = r.front_picture();
+    d.back = r.back_picture();
     d.model = r.object().transform().LocalToWorld();
     d.color = r.material.color;
     d.lit = r.lit;
