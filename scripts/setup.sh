@@ -14,6 +14,10 @@ packages=(
     fonts-noto-cjk fonttools python3-fonttools
     xvfb xauth desktop-file-utils appstream
 )
+# The fuzz and clang presets build with clang; libFuzzer comes with its runtime libraries.
+if [[ "$preset" == fuzz || "$preset" == clang ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
