@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ads/store_address.h"
-#include "ads/video_player.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/video/video_player.h"
 
 namespace fd {
 
@@ -83,7 +83,7 @@ Routine selfAdsCarroussel::DoCarroussel() {
 void selfAdsCarroussel::ShowGame() {
     const auto i = static_cast<std::size_t>(curIndex);
     if (vPlayer)
-        vPlayer->clip = videos[i];
+        vPlayer->Play(videos[i]);
     nameHolder->text = names[i];
 }
 
@@ -102,8 +102,9 @@ double selfAdsCarroussel::Now() {
 }
 
 void selfAdsCarroussel::SetOpacity(float alpha) {
+    // A clip that cannot be played leaves an empty holder, not a blank square.
     if (iconHolder)
-        iconHolder->color.a = alpha;
+        iconHolder->color.a = vPlayer && vPlayer->failed() ? 0 : alpha;
     if (nameHolder)
         nameHolder->color.a = alpha;
 }

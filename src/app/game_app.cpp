@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/host_conditions.h"
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/asset_roots.h"
 #include "platform/asset_store.h"
 #include "platform/device/sdl_device.h"
@@ -24,9 +26,11 @@ constexpr int kContentMissing = 3;
 int RunHeadless(const LaunchOptions& o) {
     // Silent, but with the machine's language, clock and network.
     EngineBackends backends;
-    backends.device = std::make_unique<SdlDevice>();
+    backends.device = MakeDevice(o);
     Engine engine(std::move(backends));
-    const LocalHostConnection host(engine);
+    LocalHostConnection host(engine);
+    content::FurnishDesktopHost(engine, host.host());
+    ApplyHostConditions(o, host.host());
     RegisterGameScenes(engine);
     engine.LoadScene("menu");
     HeadlessRun::Run(engine, *o.headless_seconds, std::cout);

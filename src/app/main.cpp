@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// On phones SDL starts the app and calls this main; on desktops it changes nothing.
+#include <SDL_main.h>
+
 #include "app/game_app.h"
 #include "app/launch_options.h"
 #include "app/run_language_store.h"

@@ -101,7 +101,16 @@ void Engine::AdvanceTo(double target) {
     next_fixed_time_ = std::max(next_fixed_time_, target);
 }
 
+void Engine::SetInBackground(bool background) {
+    if (background == in_background_)
+        return;
+    in_background_ = background;
+    audio_->SetPaused(background);
+}
+
 void Engine::Frame(float real_seconds) {
+    if (in_background_)
+        return;
     if (real_seconds < 0)
         real_seconds = 0;
     RunPosted();

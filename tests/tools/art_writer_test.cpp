@@ -77,6 +77,9 @@ std::set<std::string> ExpectedFiles() {
           "bigote",         "sombrero",       "accesoriopelo", "si",          "no"}) {
         files.insert(std::string("icons/") + hint + ".png");
     }
+    // The carousel's clips.
+    files.insert("promo/duel.ogv");
+    files.insert("promo/party.ogv");
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
         files.insert("app_icon/" + std::to_string(size) + ".png");
     }
@@ -105,6 +108,10 @@ TEST(ArtWriter, WritesEveryPictureTheGameLoads) {
         }
     }
     EXPECT_EQ(found, ExpectedFiles());
+
+    // Each clip stays small enough to ship with the game.
+    for (const char* clip : {"promo/duel.ogv", "promo/party.ogv"})
+        EXPECT_LT(fs::file_size(out.path() / clip), 300u * 1024u) << clip;
 
     const Picture portrait = Load(out.path() / "chars/2/Materials/24.png");
     EXPECT_EQ(portrait.width, 256);

@@ -126,6 +126,10 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlWindow::Minimize() {
+    SDL_MinimizeWindow(window_);
+}
+
 Vec2 SdlWindow::window_size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

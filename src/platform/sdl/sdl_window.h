@@ -46,6 +46,8 @@ class SdlWindow {
     Vec2 drawable_size() const;
     /// Shows the frame just drawn.
     void Swap();
+    /// Minimises the window to the desktop's task bar.
+    void Minimize();
     /// Shows `texture` as the window's icon where the desktop draws one; a texture without
     /// pixels leaves the icon as it is.
     void SetIcon(Texture& texture);

@@ -27,7 +27,9 @@ class ArtWriter {
     /// Lists the card back, board surface and portraits of board `board`; the portraits come
     /// from `roster`, and are missing (counted as a failure) when it is absent.
     void AddBoard(int board, const std::optional<Roster>& roster);
-    /// Draws and writes every listed picture; the list is empty afterwards.
+    /// Lists the carousel's promotional clips, drawn from the boards' portraits.
+    void AddClips(const std::vector<std::optional<Roster>>& rosters);
+    /// Draws and writes every listed picture and clip; the lists are empty afterwards.
     void Write();
 
     /// Files written so far, relative to the root, in the order they were listed.
@@ -49,6 +51,7 @@ class ArtWriter {
 
     std::filesystem::path root_;
     std::vector<Job> jobs_;
+    std::vector<std::optional<Roster>> clip_rosters_;
     std::vector<std::filesystem::path> written_;
     int failures_ = 0;
 };

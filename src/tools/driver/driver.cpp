@@ -95,6 +95,7 @@ Driver::Driver(Engine& engine) : engine_(engine) {
     DefineStoreCommands();
     DefineInputCommands();
     DefineTextCommands();
+    DefineViewCommands();
     DefineDeviceCommands();
     DefineHostCommands();
     // The device's UTC clock moves with the frames' real time, so countdowns can be watched.
