@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/local_host_connection.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
@@ -20,6 +21,10 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
+        // The host as the driver program furnishes it, so its pages open as in the scenarios.
+        content::DesktopHostOptions desktop;
+        desktop.show_videos = false;
+        content::FurnishDesktopHost(engine_, host_.host(), desktop);
         RegisterGameScenes(engine_);
     }
     void TearDown() override { InstallSettings(std::move(previous_)); }
