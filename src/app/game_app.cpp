@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/launch_seed.h"
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
@@ -30,8 +31,9 @@ int RunHeadless(const LaunchOptions& o) {
     LocalHostConnection host(engine);
     content::FurnishDesktopHost(engine, host.host());
     RegisterGameScenes(engine);
+    const std::uint64_t seed = SeedLaunch(engine, o);
     engine.LoadScene("menu");
-    HeadlessRun::Run(engine, *o.headless_seconds, std::cout);
+    HeadlessRun::Run(engine, *o.headless_seconds, std::cout, seed);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/local_host_connection.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
@@ -20,6 +21,7 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
+        content::FurnishDesktopHost(engine_, host_.host());
         RegisterGameScenes(engine_);
     }
     void TearDown() override { InstallSettings(std::move(previous_)); }
