@@ -112,6 +112,11 @@ class Reader {
             if (!v || v->empty())
                 return "--screenshot needs a PNG file name";
             o.screenshot = *v;
+        } else if (arg == "--script") {
+            const auto v = Value();
+            if (!v || v->empty())
+                return "--script needs a file of driver commands";
+            o.script = *v;
         } else if (arg == "--seed") {
             const auto v = Value();
             if (!v || !(o.seed = ParseSeed(*v)))
@@ -134,6 +139,8 @@ class Reader {
             return "--after goes with --screenshot";
         if (o.screenshot && o.headless_seconds)
             return "--screenshot needs a window; leave out --headless";
+        if (o.script && (o.headless_seconds || o.screenshot))
+            return "--script runs in a window on its own; leave out --headless and --screenshot";
         return {};
     }
 
@@ -164,6 +171,8 @@ std::string LaunchUsage() {
            "                            what happened and quit\n"
            "  --screenshot FILE         save the screen as a PNG and quit...\n"
            "  --after SECONDS           ...after this many seconds of game time (default 0)\n"
+           "  --script FILE             run the driver's commands from FILE in the window, with\n"
+           "                            screenshot PATH and frametime N (see docs/driver.md)\n"
            "  --seed N                  replay a launch: the random numbers of the launch that\n"
            "                            logged this seed\n"
            "  --version                 print the version and quit\n"
