@@ -73,7 +73,7 @@ class UiGeometry {
     void AddRawImage(const UiNode& node, const RawImage& raw);
     void AddText(const UiNode& node, const TextLabel& label, FontLibrary& fonts, GlyphAtlas& atlas);
     void AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_size, bool bold,
-                  FontLibrary& fonts, GlyphAtlas& atlas);
+                  FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
