@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/host_conditions.h"
 #include "app/launch_seed.h"
 #include "app/script_run.h"
 #include "app/windowed_game.h"
@@ -29,10 +30,11 @@ constexpr int kScriptWithoutDisplay = 77;
 int RunHeadless(const LaunchOptions& o) {
     // Silent, but with the machine's language, clock and network.
     EngineBackends backends;
-    backends.device = std::make_unique<SdlDevice>();
+    backends.device = MakeDevice(o);
     Engine engine(std::move(backends));
     LocalHostConnection host(engine);
     content::FurnishDesktopHost(engine, host.host());
+    ApplyHostConditions(o, host.host());
     RegisterGameScenes(engine);
     const std::uint64_t seed = SeedLaunch(engine, o);
     engine.LoadScene("menu");

@@ -23,6 +23,10 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
         content::FurnishDesktopHost(engine_, host_.host());
         RegisterGameScenes(engine_);
+        // As facedown-driver has it: the host's own pages, videos granted at once.
+        content::DesktopHostOptions desktop;
+        desktop.show_videos = false;
+        content::FurnishDesktopHost(engine_, host_.host(), desktop);
     }
     void TearDown() override { InstallSettings(std::move(previous_)); }
 

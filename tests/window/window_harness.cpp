@@ -27,9 +27,12 @@ void WindowHarness::Open(int width, int height) {
 }
 
 void WindowHarness::RunFor(double seconds) {
+    // Only the picture at the end is looked at; drawing every frame on the way costs seconds.
     const double end = engine->clock().real_time() + seconds - 1e-9;
+    renderer->set_skip_drawing(true);
     while (engine->clock().real_time() < end)
         loop->Step(1.0f / 60);
+    renderer->set_skip_drawing(false);
 }
 
 ScreenPicture WindowHarness::Capture() {

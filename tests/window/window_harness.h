@@ -23,7 +23,7 @@ struct WindowHarness : ::testing::Test {
 
     /// Opens a window of this size; skips the test when there is no display.
     void Open(int width = 540, int height = 1170);
-    /// Runs frames of 1/60 s until `seconds` of game time have passed.
+    /// Runs frames of 1/60 s, undrawn, until `seconds` of game time have passed.
     void RunFor(double seconds);
     /// Draws one frame and returns its picture.
     ScreenPicture Capture();

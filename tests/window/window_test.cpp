@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas_layout.h"
+#include "platform/ui/image.h"
 #include "screen_checks.h"
 #include "test_scene.h"
 #include "window_harness.h"
@@ -83,11 +84,30 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     Capture();
     const FrameStats& stats = renderer->stats();
     EXPECT_EQ(stats.meshes, 52);
-    // Sorted by shape and picture: the 48 row cards use two fronts and one back.
+    // Near to far, and by picture at the same depth: the 48 row cards, side by side, use two
+    // fronts and one back.
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
-    EXPECT_EQ(stats.program_binds, 2);
+    // The meshes' program once; the interface's rounded panel, its middle and its text each
+    // take the cheapest of the interface programs.
+    EXPECT_EQ(stats.program_binds, 4);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
+}
+
+TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    SceneObject& cover = scene.CreateObject("cover", scene.FindPath("Canvas"));
+    cover.AddComponent<Image>().color = {0.2f, 0.3f, 0.4f, 1};
+    const ScreenPicture covered = Capture();
+    EXPECT_EQ(renderer->stats().meshes, 0);
+    EXPECT_TRUE(Near(RegionAt(covered, At("red_box"), 4).mean, Rgb({0.2f, 0.3f, 0.4f, 1}), 2));
+
+    cover.GetComponent<Image>()->color.a = 0.9f;
+    Capture();
+    EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
 }
 
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {

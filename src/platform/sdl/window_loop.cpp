@@ -129,11 +129,14 @@ void WindowLoop::FirstFrameShown() {
 }
 
 bool WindowLoop::RunAndCapture(double seconds, const std::filesystem::path& png) {
+    // Frames on the way are run, not drawn: only the last picture is saved.
     renderer_.set_always_draw(true);
+    renderer_.set_skip_drawing(true);
     while (engine_.clock().real_time() + 1e-9 < seconds && !engine_.quit_requested()) {
         Step(kCaptureStep);
         FirstFrameShown();
     }
+    renderer_.set_skip_drawing(false);
     ScreenPicture picture;
     Step(0, &picture);
     return WritePng(png, picture);

@@ -26,8 +26,8 @@ class WindowLoop {
     /// Handles waiting events, then runs one frame of `seconds` and shows it. When `capture` is
     /// given it receives the picture of this frame.
     void Step(float seconds, ScreenPicture* capture = nullptr);
-    /// Runs frames of 1/60 s as fast as they draw until `seconds` of game time have passed,
-    /// then saves the screen as a PNG; returns whether it was saved.
+    /// Runs frames of 1/60 s, undrawn, as fast as they run until `seconds` of game time have
+    /// passed, then saves the screen as a PNG; returns whether it was saved.
     bool RunAndCapture(double seconds, const std::filesystem::path& png);
 
     /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
