@@ -50,5 +50,23 @@ TEST(Letterbox, WindowPointsMapIntoTheScreenFromItsTopLeft) {
     EXPECT_EQ(dense.FromWindowPoint({270, 585}), (Vec2{540, 1170}));
 }
 
+TEST(Letterbox, ScreenPointsMapBackToTheWindowPointsThatTouchThem) {
+    const struct {
+        const char* name;
+        Letterbox box;
+        Vec2 window_point;
+    } cases[] = {
+        {"bars left and right", Letterbox({1000, 1000}, {1000, 1000}, kPhone), {500, 500}},
+        {"bars above and below", Letterbox({540, 1500}, {540, 1500}, kPhone), {10, 165}},
+        {"high density", Letterbox({540, 1170}, {1080, 2340}, kPhone), {270, 585}},
+        {"high density with bars", Letterbox({400, 1000}, {800, 2000}, kPhone), {399, 900}},
+    };
+    for (const auto& c : cases) {
+        const Vec2 back = c.box.ToWindowPoint(c.box.FromWindowPoint(c.window_point));
+        EXPECT_NEAR(back.x, c.window_point.x, 1e-3) << c.name;
+        EXPECT_NEAR(back.y, c.window_point.y, 1e-3) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace fd

@@ -15,18 +15,27 @@ class SdlDevice : public DeviceServices {
     using WebOpener = std::function<bool(const std::string& url)>;
 
     /// `open_web` opens http(s) addresses; by default SDL_OpenURL, which starts the desktop's
-    /// handler directly, never through a shell.
-    explicit SdlDevice(WebOpener open_web = {});
+    /// handler directly, never through a shell. `store_page`, when not empty, is the web address
+    /// that a store address's "details?id=" is appended to, for devices without a store app.
+    explicit SdlDevice(WebOpener open_web = {}, std::string store_page = DefaultStorePage());
+
+    /// Where store addresses open on this build: nowhere on the desktop, the store's web pages
+    /// in a browser.
+    static std::string DefaultStorePage();
 
     std::optional<std::string> SystemLanguage() override;
     /// FACEDOWN_NETWORK=0 or 1 forces the answer; otherwise the machine is checked each time.
     bool NetworkReachable() override;
-    /// Opens http and https addresses; "market://" store addresses have no handler here.
+    /// Opens http and https addresses, and "market://details?id=" store addresses as the
+    /// store's web page when there is one.
     bool OpenUrl(const std::string& url) override;
     UtcTime UtcNow() override;
 
   private:
+    bool OpenStore(const std::string& url);
+
     WebOpener open_web_;
+    std::string store_page_;
 };
 
 }  // namespace fd

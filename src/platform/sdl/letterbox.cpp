@@ -29,4 +29,11 @@ Vec2 Letterbox::FromWindowFraction(Vec2 fraction) const {
     return {pixel.x - static_cast<float>(screen_.x), pixel.y - top};
 }
 
+Vec2 Letterbox::ToWindowPoint(Vec2 screen_point) const {
+    const float top = drawable_.y - static_cast<float>(screen_.y + screen_.height);
+    const Vec2 pixel = screen_point + Vec2{static_cast<float>(screen_.x), top};
+    const Vec2 density = window_.x > 0 && window_.y > 0 ? drawable_ / window_ : Vec2{1, 1};
+    return pixel / density;
+}
+
 }  // namespace fd

@@ -29,6 +29,11 @@ Vec2 CanvasProportions(const Engine& engine) {
     return kPhoneProportions;
 }
 
+bool IsPress(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_KEYDOWN;
+}
+
 }  // namespace
 
 WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
@@ -43,21 +48,24 @@ void WindowLoop::Prepare() {
     engine_.set_screen_size(letterbox_.screen_size());
 }
 
+void WindowLoop::Handle(const SDL_Event& event) {
+    if (after_first_press_ && IsPress(event))
+        std::exchange(after_first_press_, nullptr)();
+    if (input_.Handle(event, engine_, letterbox_).redraw)
+        renderer_.RequestRedraw();
+}
+
 void WindowLoop::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (input_.Handle(event, engine_, letterbox_).redraw)
-            renderer_.RequestRedraw();
-    }
+    while (SDL_PollEvent(&event))
+        Handle(event);
 }
 
 void WindowLoop::WaitForEvents(double seconds) {
     const int ms = static_cast<int>(std::ceil(seconds * 1000));
     SDL_Event event;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
-        if (input_.Handle(event, engine_, letterbox_).redraw)
-            renderer_.RequestRedraw();
-    }
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms))
+        Handle(event);
     PollEvents();
 }
 
@@ -92,29 +100,36 @@ void WindowLoop::Step(float seconds, ScreenPicture* capture) {
 }
 
 void WindowLoop::Run() {
-    Clock::time_point frame_start = Clock::now();
-    Clock::time_point frame_end = frame_start;
-    bool first = true;
+    Clock::time_point frame_end = Clock::now();
     while (!engine_.quit_requested()) {
-        if (first) {
+        if (!started_) {
             PollEvents();
         } else {
             const double since_start =
-                std::chrono::duration<double>(Clock::now() - frame_start).count();
+                std::chrono::duration<double>(Clock::now() - frame_start_).count();
             WaitForEvents(pacer_.WaitSeconds(Activity(frame_end), since_start));
         }
-        const Clock::time_point start = Clock::now();
-        const double elapsed = std::chrono::duration<double>(start - frame_start).count();
-        frame_start = start;
-        Prepare();
-        engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
-        if (renderer_.drew_last_frame())
-            window_.Swap();
-        if (first)
-            FirstFrameShown();
+        RunFrame(!started_);
         frame_end = Clock::now();
-        first = false;
     }
+}
+
+void WindowLoop::Tick() {
+    PollEvents();
+    RunFrame(!started_);
+}
+
+void WindowLoop::RunFrame(bool first) {
+    const Clock::time_point start = Clock::now();
+    const double elapsed = std::chrono::duration<double>(start - frame_start_).count();
+    frame_start_ = start;
+    started_ = true;
+    Prepare();
+    engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
+    if (renderer_.drew_last_frame())
+        window_.Swap();
+    if (first)
+        FirstFrameShown();
 }
 
 void WindowLoop::FirstFrameShown() {
