@@ -69,6 +69,31 @@ Cflags: -I$prefix/include/SDL2
 PC
 }
 
+build_theora() {
+    # Only the decoder, compiled directly: its configure script predates WebAssembly.
+    [[ -f "$work/theora.done" ]] && return 0
+    echo "web deps: theora"
+    local tree=("$src"/libtheora-[0-9]*/) objects=() f
+    mkdir -p "$work/theora" "$prefix/include/theora"
+    for f in apiwrapper bitpack decapiwrapper decinfo decode dequant fragment huffdec idct info \
+        internal quant state; do
+        emcc -O2 -I"${tree[0]}/include" -I"$prefix/include" -c "${tree[0]}/lib/$f.c" \
+            -o "$work/theora/$f.o"
+        objects+=("$work/theora/$f.o")
+    done
+    emar rcs "$prefix/lib/libtheoradec.a" "${objects[@]}"
+    cp "${tree[0]}"/include/theora/*.h "$prefix/include/theora/"
+    cat >"$prefix/lib/pkgconfig/theoradec.pc" <<PC
+Name: theoradec
+Description: Theora video decoder
+Version: 1.1.1
+Requires: ogg
+Libs: -L$prefix/lib -ltheoradec
+Cflags: -I$prefix/include
+PC
+    touch "$work/theora.done"
+}
+
 build_freetype() {
     cmake_build freetype "$src"/freetype-[0-9]*/ -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
         -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -133,6 +158,7 @@ mkdir -p "$work"
 build_sdl2
 build_vorbis
 build_mixer
+build_theora
 build_freetype
 build_bullet
 build_sqlite

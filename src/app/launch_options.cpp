@@ -75,6 +75,8 @@ class Reader {
     std::string One(const std::string& arg, LaunchOptions& o) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--size") {
@@ -135,6 +137,10 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
+std::string VersionLine() {
+    return std::string("facedown ") + FACEDOWN_VERSION + "\n";
+}
+
 std::string LaunchUsage() {
     return "usage: facedown [options]\n"
            "  --fullscreen              fill the screen\n"
@@ -145,6 +151,7 @@ std::string LaunchUsage() {
            "                            what happened and quit\n"
            "  --screenshot FILE         save the screen as a PNG and quit...\n"
            "  --after SECONDS           ...after this many seconds of game time (default 0)\n"
+           "  --version                 print the version and quit\n"
            "  --help                    this text\n";
 }
 

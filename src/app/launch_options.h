@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     double screenshot_after = 0;
     bool help = false;
+    /// Print the version and quit ("--version").
+    bool version = false;
 };
 
 /// The result of reading the command line: the options, or what is wrong with it.
@@ -33,6 +35,9 @@ struct ParsedLaunch {
 
 /// Reads the command line (without the program name).
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args);
+
+/// The program's name and version, as "--version" prints it.
+std::string VersionLine();
 
 /// The help text listing every option.
 std::string LaunchUsage();

@@ -1,11 +1,15 @@
 #include "app/windowed_game.h"
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
 
 namespace fd {
 namespace {
+
+// Large enough for a title bar or a task switcher; the desktop scales it.
+constexpr const char* kWindowIcon = "app_icon/64";
 
 WindowOptions WindowOptionsOf(const LaunchOptions& o) {
     WindowOptions w;
@@ -40,7 +44,12 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     backends.audio = std::move(audio);
     backends.device = std::make_unique<SdlDevice>();
     game->engine_ = std::make_unique<Engine>(std::move(backends));
+    if (auto icon = game->engine_->assets().LoadTexture(kWindowIcon))
+        game->window_->SetIcon(*icon);
     game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
+    SdlWindow* window = game->window_.get();
+    content::FurnishDesktopHost(*game->engine_, game->host_->host(),
+                                [window] { window->Minimize(); });
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);

@@ -100,6 +100,25 @@ TEST_F(ShopTest, AColourCostsItsPriceOnlyWhenTheBalanceCoversIt) {
     }
 }
 
+TEST_F(ShopTest, BuyingOverATextLockKeyOrATextBalanceWorks) {
+    store().WriteInt("P2C", 9);
+    store().WriteString("BOARD_COLOR_9", "locked");
+    store().WriteInt("COINS", 25);
+    OpenSetUp();
+    EXPECT_TRUE(Locked("player2"));
+    ASSERT_TRUE(Tap("Canvas/panelConfig/player2/swatch/locked/buy"));
+    EXPECT_EQ(store().ReadInt("BOARD_COLOR_9"), 1);
+    EXPECT_EQ(store().ReadInt("COINS"), 5);
+    EXPECT_FALSE(Locked("player2"));
+    EXPECT_TRUE(CanStart());
+
+    store().WriteString("COINS", "100");  // a text is no balance: nothing to spend
+    store().WriteInt("BOARD_COLOR_9", 0);
+    OpenSetUp();
+    ASSERT_TRUE(Tap("Canvas/panelConfig/player2/swatch/locked/buy"));
+    EXPECT_TRUE(Locked("player2"));
+}
+
 TEST_F(ShopTest, ABoardBoughtStaysOwned) {
     store().WriteInt("COINS", 100);
     OpenSetUp();

@@ -33,7 +33,7 @@ std::string Locate(const char* path) {
     if (!object || !object->active_in_hierarchy())
         return {};
     WindowLoop& loop = Connected()->loop();
-    const Vec2 screen = loop.letterbox().screen_size();
+    const Vec2 screen = loop.screen().screen_size();
     for (const UiNode& node : CanvasLayout::Build(object->scene(), screen)) {
         if (node.object != object)
             continue;
@@ -41,7 +41,7 @@ std::string Locate(const char* path) {
         if (button && (!button->interactable || !node.interactable))
             return {};
         const Vec2 up = CanvasLayout::ToScreen(node, node.size * 0.5f);
-        const Vec2 page = loop.letterbox().ToWindowPoint({up.x, screen.y - up.y});
+        const Vec2 page = loop.screen().ToWindowPoint({up.x, screen.y - up.y});
         char text[64];
         std::snprintf(text, sizeof text, "%.1f %.1f", page.x, page.y);
         return text;

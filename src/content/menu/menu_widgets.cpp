@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fit_in_parent.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -68,7 +69,10 @@ SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
                      const std::string& card, Vec2 card_size) {
     SceneObject& panel = UiStretched(scene, name, canvas);
     UiBox(panel, menu_theme::kDim, 0);
-    UiBox(UiObject(scene, card, panel, {{0.5f, 0.5f}, {0, 0}, card_size}), menu_theme::kCard, 60);
+    SceneObject& window = UiObject(scene, card, panel, {{0.5f, 0.5f}, {0, 0}, card_size});
+    UiBox(window, menu_theme::kCard, 60);
+    // A short screen shrinks the card rather than cutting it.
+    window.AddComponent<FitInParent>();
     panel.SetActive(false);
     return panel;
 }

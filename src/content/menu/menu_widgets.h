@@ -56,7 +56,8 @@ SceneObject& UiButton(Scene& scene, const std::string& name, SceneObject& parent
 /// A round button showing an icon over a coloured disc.
 SceneObject& UiIconButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
                           Color color, const std::string& icon, std::function<void()> action);
-/// A hidden full-screen panel that dims what lies below, with a centred card named `card`.
+/// A hidden full-screen panel that dims what lies below, with a centred card named `card` that
+/// shrinks to fit a short screen.
 SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
                      const std::string& card, Vec2 card_size);
 

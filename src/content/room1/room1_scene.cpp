@@ -22,12 +22,19 @@ namespace fd::content {
 namespace {
 
 constexpr float kTableTop = 0.75f;
+constexpr Vec2 kBoardsInView{31, 25};
+// The width of each column of widgets beside the table in landscape, in screen heights.
+constexpr float kSideColumns = 0.42f;
 
 SceneObject& AddCamera(Scene& scene) {
     // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).
     SceneObject& camera = Place(scene, "Main Camera", nullptr, {2.1f, 1.75f, -2.6f});
     camera.set_tag("MainCamera");
-    camera.AddComponent<Camera>();
+    // From either seat both boards span about 29 degrees across and 19 up and down; the
+    // frame keeps them whole on any screen, between the side columns of a wide one.
+    auto& lens = camera.AddComponent<Camera>();
+    lens.keep_in_view = kBoardsInView;
+    lens.side_bands = kSideColumns;
     camera.AddComponent<TouchCamera>();
     return camera;
 }

@@ -8,7 +8,6 @@
 
 #include "platform/engine.h"
 #include "platform/gl/png_file.h"
-#include "platform/ui/canvas.h"
 
 namespace fd {
 namespace {
@@ -17,17 +16,6 @@ namespace {
 // so the game does not jump ahead.
 constexpr double kLongestFrame = 1.0;
 constexpr float kCaptureStep = 1.0f / 60;
-const Vec2 kPhoneProportions{1080, 2340};
-
-Vec2 CanvasProportions(const Engine& engine) {
-    if (const Scene* scene = engine.active_scene()) {
-        for (const Canvas* canvas : scene->FindComponents<Canvas>()) {
-            if (canvas->active())
-                return canvas->reference_size;
-        }
-    }
-    return kPhoneProportions;
-}
 
 bool IsPress(const SDL_Event& event) {
     return event.type == SDL_FINGERDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
@@ -41,17 +29,18 @@ WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
     Prepare();
 }
 
+// Read afresh before every frame, so the first frame after a resize is laid out for the new
+// size rather than showing the old picture stretched.
 void WindowLoop::Prepare() {
-    letterbox_ =
-        Letterbox(window_.window_size(), window_.drawable_size(), CanvasProportions(engine_));
-    renderer_.SetTarget(letterbox_.drawable_size(), letterbox_.screen());
-    engine_.set_screen_size(letterbox_.screen_size());
+    screen_ = WindowScreen(window_.window_size(), window_.drawable_size());
+    renderer_.SetTarget(screen_.screen_size(), screen_.screen());
+    engine_.set_screen_size(screen_.screen_size());
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
     if (after_first_press_ && IsPress(event))
         std::exchange(after_first_press_, nullptr)();
-    if (input_.Handle(event, engine_, letterbox_).redraw)
+    if (input_.Handle(event, engine_, screen_).redraw)
         renderer_.RequestRedraw();
 }
 
@@ -102,6 +91,11 @@ void WindowLoop::Step(float seconds, ScreenPicture* capture) {
 void WindowLoop::Run() {
     Clock::time_point frame_end = Clock::now();
     while (!engine_.quit_requested()) {
+        if (engine_.in_background()) {
+            WaitInBackground();
+            frame_start_ = Clock::now();  // the time away is no part of the game
+            continue;
+        }
         if (!started_) {
             PollEvents();
         } else {
@@ -109,17 +103,22 @@ void WindowLoop::Run() {
                 std::chrono::duration<double>(Clock::now() - frame_start_).count();
             WaitForEvents(pacer_.WaitSeconds(Activity(frame_end), since_start));
         }
-        RunFrame(!started_);
+        RunFrame();
         frame_end = Clock::now();
     }
 }
 
 void WindowLoop::Tick() {
     PollEvents();
-    RunFrame(!started_);
+    if (engine_.in_background()) {
+        frame_start_ = Clock::now();  // the time away is no part of the game
+        return;
+    }
+    RunFrame();
 }
 
-void WindowLoop::RunFrame(bool first) {
+void WindowLoop::RunFrame() {
+    const bool first = !started_;
     const Clock::time_point start = Clock::now();
     const double elapsed = std::chrono::duration<double>(start - frame_start_).count();
     frame_start_ = start;
@@ -130,6 +129,17 @@ void WindowLoop::RunFrame(bool first) {
         window_.Swap();
     if (first)
         FirstFrameShown();
+}
+
+void WindowLoop::WaitInBackground() {
+    SDL_Event event;
+    while (engine_.in_background() && !engine_.quit_requested()) {
+        if (!SDL_WaitEvent(&event)) {
+            engine_.SetInBackground(false);  // better a running game than a spinning loop
+            return;
+        }
+        Handle(event);
+    }
 }
 
 void WindowLoop::FirstFrameShown() {

@@ -85,16 +85,18 @@ TEST_F(SqliteSettingsStoreTest, LatestWriteWinsAfterReopen) {
     EXPECT_EQ(store->ReadString("LANGUAGE"), "FR");
 }
 
-TEST_F(SqliteSettingsStoreTest, KeyKeepsItsFirstType) {
+TEST_F(SqliteSettingsStoreTest, AWriteOfTheOtherTypeReplacesTheValueAndItsType) {
     auto store = Open();
-    store->WriteInt("COINS", 7);
-    store->WriteString("LANGUAGE", "IT");
+    store->WriteString("COINS", "seven");
+    store->WriteInt("LANGUAGE", 3);
+    EXPECT_EQ(store->ReadInt("COINS"), 0);
+    EXPECT_EQ(store->ReadString("LANGUAGE"), "");
     {
         LogCapture log;
-        store->WriteString("COINS", "seven");
-        store->WriteInt("LANGUAGE", 3);
-        EXPECT_TRUE(log.Contains("refused to store a text under integer key COINS"));
-        EXPECT_TRUE(log.Contains("refused to store an integer under text key LANGUAGE"));
+        store->WriteInt("COINS", 7);
+        store->WriteString("LANGUAGE", "IT");
+        EXPECT_TRUE(log.Contains("COINS held a text; it now holds an integer"));
+        EXPECT_TRUE(log.Contains("LANGUAGE held an integer; it now holds a text"));
     }
 
     store = Open();
@@ -136,9 +138,9 @@ TEST_F(SqliteSettingsStoreTest, AfterCommitRunsOncePerWriteThatReachedTheFile) {
     } steps[] = {
         {"new key", [&] { store->WriteInt("COINS", 5); }, 1},
         {"same value", [&] { store->WriteInt("COINS", 5); }, 1},
-        {"text under an integer key", [&] { store->WriteString("COINS", "5"); }, 1},
         {"changed value", [&] { store->WriteInt("COINS", 9); }, 2},
         {"new text key", [&] { store->WriteString("LANGUAGE", "DE"); }, 3},
+        {"same text", [&] { store->WriteString("LANGUAGE", "DE"); }, 3},
     };
     for (const auto& step : steps) {
         step.write();
