@@ -15,7 +15,7 @@ void ClipDecoder::Run() {}
 const VideoFrame* ClipDecoder::Picture(long index, std::chrono::milliseconds) {
     if (index <= current_index_)
         return &current_;
-    while (!broken_ && decoded_ <= index) {
+    while (!broken_ && !stop_ && decoded_ <= index) {
         VideoFrame frame;
         if (!clip_->Next(frame)) {
             broken_ = true;
