@@ -2,7 +2,10 @@
 # Builds the game for browsers as WebAssembly: installs what is missing, compiles the pinned
 # Debian sources of its libraries once (cached outside the clone, keyed by their versions), then
 # the page: build/web/page/facedown.html with its .js, .wasm and .data.
-# Usage: scripts/web.sh [--serve [PORT]]   (--serve: then serve the page on the loopback address)
+# Usage: scripts/web.sh [--serve [PORT] | --test]
+#   --serve  then serve the page on the loopback address and print its address
+#   --test   then play it in headless Chromium emulating a phone (tests/web/browser_test.mjs);
+#            screenshots and figures go to build/web/browser-test/
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,6 +15,7 @@ cache="${FACEDOWN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/facedown-web}"
 page="$root/build/web/page"
 
 serve=0
+test=0
 port=8765
 while (($#)); do
     case "$1" in
@@ -22,8 +26,9 @@ while (($#)); do
             shift
         fi
         ;;
+    --test) test=1 ;;
     *)
-        echo "usage: scripts/web.sh [--serve [PORT]]" >&2
+        echo "usage: scripts/web.sh [--serve [PORT] | --test]" >&2
         exit 2
         ;;
     esac
@@ -100,7 +105,9 @@ fetch_sources() {
 }
 
 deps_key() {
-    { cat "$pins" "$hashes" "$root/scripts/web/build_deps.sh"; emcc --version | head -1; } |
+    local compiler
+    compiler="$(emcc --version)"
+    { cat "$pins" "$hashes" "$root/scripts/web/build_deps.sh"; echo "${compiler%%$'\n'*}"; } |
         sha256sum | cut -c1-16
 }
 
@@ -129,13 +136,25 @@ build_host_assets() {
 }
 
 build_page() {
-    if [[ ! -f "$root/build/web/CMakeCache.txt" ]]; then
-        cmake --preset web >/dev/null
-    fi
+    # Configured each time: the library prefix moves when a pinned version changes.
+    cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc)"
     mkdir -p "$page"
     cp "$root"/build/web/src/app/facedown.{html,js,wasm,data} "$page/"
     echo "web: page in ${page#"$root"/}/facedown.html"
+}
+
+# Debian's emscripten finds its JavaScript helpers (acorn) among Debian's node modules.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+# The test's driver comes from npm at the versions of the committed lock file.
+run_browser_test() {
+    local tests="$root/tests/web"
+    local stamp="$tests/node_modules/.installed-lock.json"
+    if ! cmp -s "$tests/package-lock.json" "$stamp"; then
+        (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+        cp "$tests/package-lock.json" "$stamp"
+    fi
+    node "$tests/browser_test.mjs" "$page" "$root/build/web/browser-test"
 }
 
 cd "$root"
@@ -144,6 +163,9 @@ ensure_source_entry
 build_deps
 build_host_assets
 build_page
+if ((test)); then
+    run_browser_test
+fi
 if ((serve)); then
     echo "web: serving http://127.0.0.1:$port/facedown.html (Ctrl-C stops)"
     exec python3 -m http.server --bind 127.0.0.1 --directory "$page" "$port"
