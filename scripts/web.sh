@@ -116,11 +116,10 @@ build_deps() {
     key="$(deps_key)"
     sources="$cache/sources-$key"
     prefix="$cache/deps-$key"
+    # Built in place (their .pc files name the prefix); the stamp says the prefix is whole.
     if [[ ! -f "$prefix/.complete" ]]; then
         fetch_sources "$sources"
-        rm -rf "$prefix" "$prefix.partial"
-        bash "$root/scripts/web/build_deps.sh" "$sources" "$prefix.partial"
-        mv "$prefix.partial" "$prefix"
+        bash "$root/scripts/web/build_deps.sh" "$sources" "$prefix"
         touch "$prefix/.complete"
     fi
     export FACEDOWN_WEB_DEPS="$prefix"
@@ -136,7 +135,11 @@ build_host_assets() {
 }
 
 build_page() {
-    # Configured each time: the library prefix moves when a pinned version changes.
+    # A new library prefix (a pinned version changed) invalidates what configure found.
+    local cache="$root/build/web/CMakeCache.txt"
+    if [[ -f "$cache" ]] && ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$FACEDOWN_WEB_DEPS" "$cache"; then
+        rm -rf "$cache" "$root/build/web/CMakeFiles"
+    fi
     cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc)"
     mkdir -p "$page"

@@ -1,5 +1,5 @@
 // Plays the web build in headless Chromium emulating a phone: the menu's first frame, a coin
-// video and the music switch, one player and start, a character, the coin toss, the first
+// video, the music switch and the back button, one player and start, a character, the coin toss, the first
 // question answered, then a reload that must keep the coins and the switch. Fails on any error
 // in the browser's console. Touches go through the browser's own touch events, so the game's
 // hit-testing decides what they press.
@@ -58,6 +58,11 @@ async function main() {
     await game.tap('Canvas/topBar/buttonMusic');
     await game.waitFor('the music switch', async () => (await game.readInt('MUSIC')) !== musicBefore);
     const music = await game.readInt('MUSIC');
+    // The browser's back button asks before leaving, as Escape does; cancelling stays.
+    await page.evaluate(() => history.back());
+    await game.tap('Canvas/panelConfirmExit/card/cancel');
+    await game.waitFor('the exit question to close',
+      async () => !(await game.where('Canvas/panelConfirmExit/card/cancel')));
 
     const answer = await playUntilFirstAnswer(game);
     if (!answer) throw new Error('the answer panel shows no answer');
