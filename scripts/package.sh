@@ -14,5 +14,5 @@ fi
 cmake --build --preset release --target facedown -j "$(nproc)" >/dev/null
 cd build/release
 rm -f facedown_*.deb
-cpack >/dev/null
+cpack >cpack.log 2>&1 || { cat cpack.log >&2; exit 1; }
 ls "$PWD"/facedown_*.deb

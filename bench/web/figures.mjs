@@ -10,6 +10,8 @@ import {
 
 const LOADS = 5;
 const RELOADS = 5;
+// The camera glides from 0.5 s to 2.5 s after the match scene starts.
+const GLIDE_STARTS_MS = 500;
 const GLIDE_MS = 2000;
 const [pageDir] = process.argv.slice(2);
 
@@ -53,6 +55,7 @@ async function glideFrameTimes(pageDir) {
     const game = await openGame(browser);
     await game.open(url);
     await startOnePlayerMatch(game);
+    await sleep(GLIDE_STARTS_MS);
     const intervals = await game.page.evaluate((ms) => new Promise((resolve) => {
       const seen = [];
       let last = performance.now();

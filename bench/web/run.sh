@@ -13,7 +13,7 @@ page="$root/build/web/page"
 "$root/scripts/web.sh" --test >/dev/null
 build="$root/build/runtime-bench"
 cmake --preset release -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target startup_game frame_time facedown_assets >/dev/null
+cmake --build "$build" -j "$(nproc)" --target startup_game frame_phases facedown_assets >/dev/null
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
@@ -30,7 +30,7 @@ native_start=$(for _ in 1 2 3 4 5; do
     FACEDOWN_LAUNCH_NS=$(date +%s%N) "$build/bench/runtime/startup_game" "$data" 2>/dev/null |
         awk '/first frame after/ {print $4}'
 done | median)
-native_frame=$("$build/bench/runtime/frame_time" 2>/dev/null | awk '/room1 frame:/ {print $4}')
+native_frame=$("$build/bench/runtime/frame_phases" 2>/dev/null | awk '/^phase glide:/ {print $4}')
 
 web=$(node "$root/bench/web/figures.mjs" "$page")
 field() { sed -E "s/.*\"$1\":([0-9.]+).*/\\1/" <<<"$web"; }

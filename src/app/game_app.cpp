@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/host_conditions.h"
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
@@ -25,10 +26,11 @@ constexpr int kContentMissing = 3;
 int RunHeadless(const LaunchOptions& o) {
     // Silent, but with the machine's language, clock and network.
     EngineBackends backends;
-    backends.device = std::make_unique<SdlDevice>();
+    backends.device = MakeDevice(o);
     Engine engine(std::move(backends));
     LocalHostConnection host(engine);
     content::FurnishDesktopHost(engine, host.host());
+    ApplyHostConditions(o, host.host());
     RegisterGameScenes(engine);
     engine.LoadScene("menu");
     HeadlessRun::Run(engine, *o.headless_seconds, std::cout);

@@ -79,6 +79,10 @@ class Reader {
             o.version = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--no-videos") {
+            o.no_videos = true;
+        } else if (arg == "--offline") {
+            o.offline = true;
         } else if (arg == "--size") {
             const auto v = Value();
             if (!v || !ParseSize(*v, o))
@@ -144,6 +148,8 @@ std::string VersionLine() {
 std::string LaunchUsage() {
     return "usage: facedown [options]\n"
            "  --fullscreen              fill the screen\n"
+           "  --no-videos               no rewarded video is ever available\n"
+           "  --offline                 the device reports no network connection\n"
            "  --size WxH                window size in points (default 540x1170)\n"
            "  --lang CODE               language for this run only (ES, DE, FR, IT, PT, EN...)\n"
            "  --data-dir DIR            folder of the player's saved settings\n"

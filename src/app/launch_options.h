@@ -10,6 +10,10 @@ namespace fd {
 /// What the command line asked for.
 struct LaunchOptions {
     bool fullscreen = false;
+    /// Every rewarded video is unavailable ("--no-videos"), to try the game without them.
+    bool no_videos = false;
+    /// The device reports no network ("--offline").
+    bool offline = false;
     /// Window size in points ("--size WxH"); none keeps the phone-shaped default.
     std::optional<int> width;
     std::optional<int> height;

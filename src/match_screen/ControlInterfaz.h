@@ -268,6 +268,9 @@ class ControlInterfaz : public Component {
     int ShowVictory(bool playerHasWon, int players);
     int ShowLoss();
     void ShowSecretCards(int players);
+    void RedrawBarButtons();
+    /// Lets only side `side` (0: nobody) see its own secret card's face on the table.
+    void ShowSecretCardsTo(int side);
     void StepBack();
     bool HandOverUnderWay() const;
     bool RewardStillOpen(int type) const;

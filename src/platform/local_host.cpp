@@ -21,8 +21,9 @@ void LocalHost::RequestRewardedVideo(const std::string& kind) {
         return;
     }
     if (presenter_) {
-        presenter_(kind, [this, kind](bool watched) {
-            Settle(kind, watched ? Outcome::Grant : Outcome::Cancel);
+        presenter_(kind, [this, kind, alive = std::weak_ptr<int>(alive_)](bool watched) {
+            if (!alive.expired())
+                Settle(kind, watched ? Outcome::Grant : Outcome::Cancel);
         });
         return;
     }

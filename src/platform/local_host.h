@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class LocalHost : public HostApp {
     std::optional<Outcome> next_;
     bool videos_available_ = true;
     std::vector<std::string> requests_;
+    // Expires with the host, so a video that ends after it (its scene torn down later) is
+    // ignored.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace fd

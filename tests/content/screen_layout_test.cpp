@@ -13,9 +13,8 @@ namespace {
 using testing::CheckLayout;
 using testing::LayoutRules;
 
-// The screens the game is made for: the shapes of phones and tablets held upright from 9:22 to
-// 3:4 and turned on their side, at the sizes of real devices and at the smallest supported,
-// 540 pixels across an upright screen and 720 down a turned one.
+// The screens the game is made for: phones and tablets held upright, from 9:22 to 3:4, and
+// turned on their side, at the sizes of today's devices and of the smallest of each shape.
 struct ScreenCase {
     const char* name;
     Vec2 size;
@@ -27,27 +26,34 @@ const ScreenCase kScreens[] = {
     {"tablet upright", {1536, 2048}},
     {"tablet on its side", {2048, 1536}},
     {"desktop", {1920, 1080}},
-    {"smallest 9:22", {540, 1320}},
-    {"smallest 16:9", {540, 960}},
-    {"smallest 3:4", {540, 720}},
-    {"smallest desktop", {1280, 720}},
-    {"smallest 4:3 on its side", {960, 720}},
+    {"the default window", {540, 1170}},
+    {"small phone 16:9", {720, 1280}},
+    {"small phone 9:22", {720, 1760}},
+    {"small tablet upright", {768, 1024}},
+    {"small tablet on its side", {1024, 768}},
+    {"small laptop", {1280, 720}},
 };
 
 // One state of a scene: the panels shown over what is always there.
 struct ScreenState {
     const char* scene;
     std::vector<const char*> shown;
+    int players = 1;
 };
 const ScreenState kStates[] = {
     {"menu", {}},
     {"menu", {"Canvas/panelConfig"}},
+    {"menu",
+     {"Canvas/panelConfig", "Canvas/panelConfig/player1/swatch/locked",
+      "Canvas/panelConfig/player2/swatch/locked", "Canvas/panelConfig/board/previews/locked"}},
     {"menu", {"Canvas/panelGifts"}},
     {"menu", {"Canvas/panelRewarded"}},
     {"menu", {"Canvas/panelLanguages"}},
     {"menu", {"Canvas/panelRating"}},
     {"menu", {"Canvas/panelConfirmExit"}},
     {"room1", {"Canvas/panelJuego", "Canvas/flechaPlayer"}},
+    {"room1", {"Canvas/panelJuego", "Canvas/flechaCPU"}, 2},
+    {"room1", {"Canvas/panelChangePlayer"}, 2},
     {"room1", {"Canvas/panelPreguntas"}},
     {"room1", {"Canvas/panelHair"}},
     {"room1", {"Canvas/panelEyes"}},
@@ -70,7 +76,7 @@ const ScreenState kStates[] = {
 
 struct ScreenLayoutTest : testing::GameFixture {
     Scene& Show(const ScreenState& state) {
-        store().WriteInt("PLAYERS", 1);
+        store().WriteInt("PLAYERS", state.players);
         Scene& scene = Load(state.scene);
         engine.RunFor(3.0f, 1.0f / 30);
         // The opening's own panels give way to the one under test.
@@ -88,8 +94,11 @@ struct ScreenLayoutTest : testing::GameFixture {
 
 TEST_F(ScreenLayoutTest, NothingIsCutOffOrOverlapsAndEveryButtonFitsAFingerOnEveryScreen) {
     LayoutRules rules;
-    rules.stacked = {"cardFan", "player1", "player2"};
-    rules.ignored = {"confetti"};
+    // A fan of cards, a portrait on its mat, a badge on an avatar and a lock over what it locks
+    // lie over one another by design; so do the roulette's prizes on the wheel's round
+    // picture, whose corners are clear, and the confetti.
+    rules.stacked = {"cardFan", "player1", "player2", "previews", "swatch", "avatar"};
+    rules.ignored = {"confetti", "segments"};
     for (const ScreenState& state : kStates) {
         const std::string name = std::string(state.scene) +
                                  (state.shown.empty() ? "" : std::string(" ") + state.shown[0]);

@@ -12,7 +12,7 @@ class ShopTest : public testing::MenuFixture {
     // Opens the set-up page, as the one-player button does.
     menuControl& OpenSetUp() {
         menuControl& m = StartMenu();
-        EXPECT_TRUE(Tap("Canvas/onePlayer"));
+        EXPECT_TRUE(Tap("Canvas/column/onePlayer"));
         return m;
     }
     bool CanStart() { return At("Canvas/panelConfig/start").GetComponent<Button>()->interactable; }

@@ -71,6 +71,12 @@ bool IsForeground(const SceneObject& o) {
     return image && image->sprite;
 }
 
+bool IsOpaqueBox(const UiNode& node) {
+    const auto* image = node.object->GetComponent<Image>();
+    return image && !image->sprite && image->corner_radius == 0 &&
+           image->color.a * image->fade_alpha * node.opacity >= 0.99f;
+}
+
 bool Draws(const UiNode& node) {
     const SceneObject& o = *node.object;
     if (node.opacity <= kFaint)
@@ -107,9 +113,18 @@ class Checker {
   public:
     Checker(const std::vector<UiNode>& nodes, Vec2 screen, const LayoutRules& rules)
         : screen_(screen), rules_(rules) {
-        for (std::size_t i = FirstSeen(nodes); i < nodes.size(); ++i) {
-            if (Draws(nodes[i]) && !Ignored(*nodes[i].object))
-                seen_.push_back(WidgetOf(nodes[i]));
+        const std::size_t first = FirstSeen(nodes);
+        std::vector<std::pair<std::size_t, Box>> covers;
+        for (std::size_t i = first; i < nodes.size(); ++i) {
+            if (IsOpaqueBox(nodes[i]))
+                covers.emplace_back(i, BoundsOf(nodes[i]));
+        }
+        for (std::size_t i = first; i < nodes.size(); ++i) {
+            if (!Draws(nodes[i]) || Ignored(*nodes[i].object))
+                continue;
+            const Widget w = WidgetOf(nodes[i]);
+            if (!HiddenBy(covers, i, w.box))
+                seen_.push_back(w);
         }
         canvas_ = nodes.front().object;
     }
@@ -124,6 +139,18 @@ class Checker {
     }
 
   private:
+    // A widget drawn entirely under a later opaque box (a page over the menu) is not seen.
+    static bool HiddenBy(const std::vector<std::pair<std::size_t, Box>>& covers, std::size_t i,
+                         const Box& box) {
+        for (const auto& [j, c] : covers) {
+            if (j > i && c.low.x <= box.low.x + 0.5f && c.low.y <= box.low.y + 0.5f &&
+                c.high.x >= box.high.x - 0.5f && c.high.y >= box.high.y - 0.5f) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool Ignored(const SceneObject& object) const {
         for (const SceneObject* o = &object; o; o = o->parent()) {
             if (rules_.ignored.contains(o->name()))
@@ -149,10 +176,9 @@ class Checker {
 
     void CheckInside(const Widget& w) {
         const float t = rules_.tolerance;
-        if (w.box.low.x < -t || w.box.low.y < -t || w.box.high.x > screen_.x + t ||
-            w.box.high.y > screen_.y + t) {
-            faults_.outside.push_back(w.node->object->Path() + " at " + Describe(w.box));
-        }
+        const Box& b = w.contents;
+        if (b.low.x < -t || b.low.y < -t || b.high.x > screen_.x + t || b.high.y > screen_.y + t)
+            faults_.outside.push_back(w.node->object->Path() + " at " + Describe(b));
     }
 
     void CheckButton(const Widget& w) {

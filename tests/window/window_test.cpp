@@ -3,7 +3,7 @@
 
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/canvas_layout.h"
+#include "platform/ui/image.h"
 #include "screen_checks.h"
 #include "test_scene.h"
 #include "window_harness.h"
@@ -83,11 +83,30 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     Capture();
     const FrameStats& stats = renderer->stats();
     EXPECT_EQ(stats.meshes, 52);
-    // Sorted by shape and picture: the 48 row cards use two fronts and one back.
+    // Near to far, and by picture at the same depth: the 48 row cards, side by side, use two
+    // fronts and one back.
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
-    EXPECT_EQ(stats.program_binds, 2);
+    // The meshes' program once; the interface's rounded panel, its middle and its text each
+    // take the cheapest of the interface programs.
+    EXPECT_EQ(stats.program_binds, 4);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
+}
+
+TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    SceneObject& cover = scene.CreateObject("cover", scene.FindPath("Canvas"));
+    cover.AddComponent<Image>().color = {0.2f, 0.3f, 0.4f, 1};
+    const ScreenPicture covered = Capture();
+    EXPECT_EQ(renderer->stats().meshes, 0);
+    EXPECT_TRUE(Near(RegionAt(covered, At("red_box"), 4).mean, Rgb({0.2f, 0.3f, 0.4f, 1}), 2));
+
+    cover.GetComponent<Image>()->color.a = 0.9f;
+    Capture();
+    EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
 }
 
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {
@@ -107,27 +126,10 @@ TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn
         EXPECT_TRUE(Near(edge, Rgb(TestSceneColours::kBackground), 6)) << x << ": " << edge.x;
     }
 
-    // The button, where the layout puts it, in window points (the window may be dense).
-    Scene& scene = *engine->active_scene();
-    const Vec2 size = engine->screen_size();
-    Vec2 centre{-1, -1};
-    for (const UiNode& node : CanvasLayout::Build(scene, size)) {
-        if (node.object->name() == "button")
-            centre = CanvasLayout::ToScreen(node, node.size * 0.5f);
-    }
-    const Vec2 from_top{centre.x, size.y - centre.y};
-    EXPECT_TRUE(Near(RegionAt(shot, from_top, 3).mean, Rgb(TestSceneColours::kButton), 3));
-    const Vec2 point = from_top * window->window_size() / loop->screen().screen_size();
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Sint32>(point.x);
-        e.button.y = static_cast<Sint32>(point.y);
-        e.button.windowID = SDL_GetWindowID(window->native());
-        SDL_PushEvent(&e);
-    }
-    loop->Step(1.0f / 60);
+    // The button, where the layout puts it, drawn and clicked there.
+    const Vec2 centre = CentreOf("Canvas/button");
+    EXPECT_TRUE(Near(RegionAt(shot, centre, 3).mean, Rgb(TestSceneColours::kButton), 3));
+    ClickAt(centre);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "menu/giftsController.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fit_in_parent.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -140,6 +141,7 @@ void AddWheel(Scene& scene, SceneObject& window, giftsController& gifts) {
     Image& hint = UiPicture(scene, "tapToStopRoulette", window, {kWheelAnchor, {0, 0}, {130, 130}},
                             "icons/star", theme::kGold);
     hint.object().AddComponent<blink>();
+    hint.takes_touches = false;  // the tap that stops the wheel lands on the wheel under it
     hint.object().SetActive(false);
     gifts.tapToStopRoulette = &hint.object();
 }
@@ -189,10 +191,12 @@ void BuildGiftsPanel(Scene& scene, SceneObject& panelGifts) {
     SceneObject& window =
         UiObject(scene, "window", panelGifts, {{0.5f, 0.5f}, {0, 0}, {1000, 2000}});
     UiBox(window, theme::kCard, 60);
+    window.AddComponent<FitInParent>();
     AddChest(scene, window, gifts);
     AddWheel(scene, window, gifts);
     AddProgress(scene, window, gifts);
-    UiIconButton(scene, "close", window, {{1, 1}, {-80, -80}, {120, 120}}, theme::kRed,
+    // Big enough for a finger when a landscape screen shrinks the tall window by half.
+    UiIconButton(scene, "close", window, {{1, 1}, {-95, -95}, {150, 150}}, theme::kRed,
                  "icons/close", [&scene, &panelGifts] { ClosePanel(scene, panelGifts); });
     AddLootDetail(scene, panelGifts, gifts);
 }

@@ -18,9 +18,9 @@ void AddCloseAndTitle(Scene& scene, SceneObject& panel, SceneObject& card) {
 
 // One rule: a picture on the left, its line on the right.
 void AddRule(Scene& scene, SceneObject& card, const char* name, float y, const char* picture,
-             Color tint) {
+             Color tint, Vec2 size = {180, 180}) {
     SceneObject& row = UiObject(scene, name, card, {{0.5f, 1}, {0, y}, {880, 240}});
-    UiPicture(scene, "picture", row, {{0, 0.5f}, {110, 0}, {180, 180}}, picture, tint);
+    UiPicture(scene, "picture", row, {{0, 0.5f}, {110, 0}, size}, picture, tint);
     TextLabel& text =
         UiText(scene, "text", row, {{0, 0.5f}, {560, 0}, {620, 230}}, 50, theme::kInk);
     text.align = TextAlign::Left;
@@ -33,9 +33,11 @@ void BuildHowToPlayPanel(Scene& scene, SceneObject& canvas) {
     SceneObject& card = *panel.FindChild("card");
     AddCloseAndTitle(scene, panel, card);
     // A face-down card, a question, a lowered card, the winner's star.
-    AddRule(scene, card, "pick", -390, "chars/ask", theme::kWhite);
+    constexpr Vec2 kCard{150, 188};  // a card's proportions
+    AddRule(scene, card, "pick", -390, "chars/ask", theme::kWhite, kCard);
     AddRule(scene, card, "ask", -650, "icons/question", theme::kTeal);
-    AddRule(scene, card, "lower", -910, "chars/default/Materials/3", {0.55f, 0.55f, 0.6f, 1});
+    AddRule(scene, card, "lower", -910, "chars/default/Materials/3", {0.55f, 0.55f, 0.6f, 1},
+            kCard);
     AddRule(scene, card, "name", -1170, "icons/star", theme::kGold);
 }
 

@@ -4,6 +4,7 @@
 #include "content/room1/board_builder.h"
 #include "content/room1/endgame_panels_builder.h"
 #include "content/room1/screen_panels_builder.h"
+#include "content/room1/screen_panels_builder_parts.h"
 #include "match/ControlPartida.h"
 #include "match/TouchCamera.h"
 #include "match_screen/ControlInterfaz.h"
@@ -22,9 +23,7 @@ namespace fd::content {
 namespace {
 
 constexpr float kTableTop = 0.75f;
-constexpr Vec2 kBoardsInView{31, 25};
-// The width of each column of widgets beside the table in landscape, in screen heights.
-constexpr float kSideColumns = 0.42f;
+constexpr Vec2 kBoardsInView{33, 25};
 
 SceneObject& AddCamera(Scene& scene) {
     // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).
@@ -34,7 +33,8 @@ SceneObject& AddCamera(Scene& scene) {
     // frame keeps them whole on any screen, between the side columns of a wide one.
     auto& lens = camera.AddComponent<Camera>();
     lens.keep_in_view = kBoardsInView;
-    lens.side_bands = kSideColumns;
+    lens.side_bands = kLandscapeColumn / kCanvasShortSide;
+    lens.widest_field_of_view = 80;
     camera.AddComponent<TouchCamera>();
     return camera;
 }

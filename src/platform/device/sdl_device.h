@@ -24,8 +24,11 @@ class SdlDevice : public DeviceServices {
     static std::string DefaultStorePage();
 
     std::optional<std::string> SystemLanguage() override;
-    /// FACEDOWN_NETWORK=0 or 1 forces the answer; otherwise the machine is checked each time.
+    /// A forced answer first (`ForceNetwork`, then FACEDOWN_NETWORK=0 or 1); otherwise the
+    /// machine is checked each time.
     bool NetworkReachable() override;
+    /// Makes `NetworkReachable` answer `reachable` from now on (none: ask the machine).
+    void ForceNetwork(std::optional<bool> reachable) { forced_network_ = reachable; }
     /// Opens http and https addresses, and "market://details?id=" store addresses as the
     /// store's web page when there is one.
     bool OpenUrl(const std::string& url) override;
@@ -36,6 +39,7 @@ class SdlDevice : public DeviceServices {
 
     WebOpener open_web_;
     std::string store_page_;
+    std::optional<bool> forced_network_;
 };
 
 }  // namespace fd

@@ -49,6 +49,10 @@ PixelRect GlRenderer::ScreenRect(const Scene& scene) const {
 }
 
 void GlRenderer::Render(Scene& scene) {
+    if (skip_drawing_) {
+        drew_ = false;
+        return;
+    }
     if (!fonts_tried_) {
         fonts_.Load(scene.engine().assets());
         fonts_tried_ = true;
@@ -90,7 +94,9 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (MeshPass* pass = ReadyMeshPass())
+    // Under an opaque full-screen panel the table could not be seen.
+    const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
+    if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
         pass->Draw(meshes_, textures_, stats_);
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
     glDisable(GL_SCISSOR_TEST);

@@ -20,6 +20,9 @@ class WindowLoop {
   public:
     /// The window and renderer must outlive the loop; the renderer is the engine's.
     WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     /// Runs until the program quits, pacing frames by what the scene does.
     void Run();
@@ -29,8 +32,8 @@ class WindowLoop {
     /// Handles waiting events, then runs one frame of `seconds` and shows it. When `capture` is
     /// given it receives the picture of this frame.
     void Step(float seconds, ScreenPicture* capture = nullptr);
-    /// Runs frames of 1/60 s as fast as they draw until `seconds` of game time have passed,
-    /// then saves the screen as a PNG; returns whether it was saved.
+    /// Runs frames of 1/60 s, undrawn, as fast as they run until `seconds` of game time have
+    /// passed, then saves the screen as a PNG; returns whether it was saved.
     bool RunAndCapture(double seconds, const std::filesystem::path& png);
 
     /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
@@ -56,6 +59,8 @@ class WindowLoop {
     void FirstFrameShown();
     void Handle(const SDL_Event& event);
     void RunFrame();
+    static int WatchEvent(void* loop, SDL_Event* event);
+    void RedrawAtNewSize();
 
     SdlWindow& window_;
     Engine& engine_;
@@ -67,6 +72,7 @@ class WindowLoop {
     std::function<void()> after_first_press_;
     Clock::time_point frame_start_ = Clock::now();
     bool started_ = false;
+    bool redrawing_ = false;
 };
 
 }  // namespace fd

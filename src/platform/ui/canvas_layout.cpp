@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/fit_in_parent.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/landscape_rect.h"
 #include "platform/ui/rect_transform.h"
 
@@ -72,6 +73,23 @@ float FitScale(const SceneObject& object, Vec2 size, Vec2 parent_size) {
     return std::min({1.0f, room.x / size.x, room.y / size.y});
 }
 
+// The frame the children of a node are laid out in: the node's rectangle, or the box its
+// fitted content asks for.
+Parent ChildFrame(const SceneObject& object, const UiNode& node, bool landscape) {
+    const Parent own{node.to_screen, node.size, node.opacity, node.interactable, landscape};
+    const auto* content = object.GetComponent<FittedContent>();
+    if (!content)
+        return own;
+    const Vec2 box = glm::max(landscape ? content->landscape_size : content->size, Vec2{1, 1});
+    const glm::vec4 insets = landscape ? content->landscape_insets : content->insets;
+    const Vec2 low{insets.x, insets.y};
+    const Vec2 room = glm::max(node.size - low - Vec2{insets.z, insets.w}, Vec2{1, 1});
+    const float scale = std::min({1.0f, room.x / box.x, room.y / box.y});
+    const Vec2 corner = low + (room - box * scale) * 0.5f;
+    return {node.to_screen * Translation(corner) * Scaling(scale), box, node.opacity,
+            node.interactable, landscape};
+}
+
 void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) {
     if (!object.active_self() || object.destroyed())
         return;
@@ -95,7 +113,7 @@ void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) 
         node.interactable = node.interactable && group->interactable;
     }
     out.push_back(node);
-    const Parent next{node.to_screen, size, node.opacity, node.interactable, parent.landscape};
+    const Parent next = ChildFrame(object, node, parent.landscape);
     for (SceneObject* child : object.children())
         Visit(*child, next, out);
 }

@@ -1,5 +1,6 @@
 #include "platform/video/video_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,9 @@ bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
 
 }  // namespace
 
-VideoPlayer::VideoPlayer() = default;
+VideoPlayer::VideoPlayer() {
+    Operation("Wake", &VideoPlayer::Wake);
+}
 VideoPlayer::~VideoPlayer() = default;
 
 nlohmann::json VideoPlayer::Fields() const {
@@ -99,6 +102,15 @@ void VideoPlayer::Present(long index) {
     ++pictures_;
     if (target)
         target->texture = picture_;
+    ScheduleWake();
+}
+
+// The window loop sleeps while the screen stays the same; a call due when the next picture is
+// wakes it in time for it.
+void VideoPlayer::ScheduleWake() {
+    const double next = static_cast<double>(shown_ + 1) / decoder_->fps() - played_;
+    CancelInvoke("Wake");
+    Invoke("Wake", std::max(0.001f, static_cast<float>(next)));
 }
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/host/desktop_host.h"
 #include "menu/date_time.h"
 #include "platform/device_services.h"
 #include "platform/host_bridge.h"
@@ -99,6 +100,18 @@ void Driver::DefineHostCommands() {
            [](const Args& a) {
                const bool on = OnOff(a.at(0));
                Host().set_videos_available(on);
+               return nlohmann::json(on);
+           });
+    Define("video-stand-in",
+           "video-stand-in on|off [SECONDS]: videos play in the desktop's visible stand-in "
+           "(on) or are granted at once (off)",
+           [this](const Args& a) {
+               const bool on = OnOff(a.at(0));
+               const float seconds =
+                   a.words.size() > 1 ? static_cast<float>(std::stod(a.at(1))) : 5.0f;
+               if (!(seconds > 0 && seconds < 3600))
+                   throw ConditionError("a video lasts more than 0 and less than 3600 seconds");
+               content::UseVideoStandIn(engine_, Host(), on, seconds);
                return nlohmann::json(on);
            });
     Define("host-report", "host-report KIND: the host reports a reward earned for KIND (any text)",

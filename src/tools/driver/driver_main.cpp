@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
 
     fd::Engine engine;
     fd::LocalHostConnection host(engine);
-    fd::content::FurnishDesktopHost(engine, host.host());
+    // Videos are granted at once unless a script asks for the visible stand-in.
+    fd::content::DesktopHostOptions desktop;
+    desktop.show_videos = false;
+    fd::content::FurnishDesktopHost(engine, host.host(), desktop);
     fd::RegisterGameScenes(engine);
     fd::Driver driver(engine);
 

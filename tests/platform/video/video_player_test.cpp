@@ -57,6 +57,8 @@ TEST_F(VideoPlayerTest, ShowsEachPictureInTurnPausesWhileHiddenAndLoops) {
     EXPECT_EQ(player_->Fields()["frame"], 1);
     EXPECT_LT(Red(), 90);
     EXPECT_NE(picture_->texture->revision, first) << "a new picture is uploaded again";
+    // The window loop sleeps while nothing changes; a call due at the next picture wakes it.
+    EXPECT_TRUE(player_->IsInvoking("Wake"));
 
     player_->object().SetActive(false);
     Run(1);
