@@ -21,9 +21,9 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
+        content::FurnishDesktopHost(engine_, host_.host());
         RegisterGameScenes(engine_);
-        // As the driver program runs scenarios: the host opens the game's own pages and grants
-        // videos at once.
+        // As facedown-driver has it: the host's own pages, videos granted at once.
         content::DesktopHostOptions desktop;
         desktop.show_videos = false;
         content::FurnishDesktopHost(engine_, host_.host(), desktop);
