@@ -8,7 +8,6 @@
 #include "platform/local_host_connection.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
-#include "platform/ui/canvas_layout.h"
 #include "screen_checks.h"
 #include "window_harness.h"
 
@@ -41,38 +40,11 @@ struct HostPagesWindow : testing::WindowHarness {
         RunFor(0.1);
     }
     Scene& scene() { return *engine->active_scene(); }
-    // A click of the mouse where the widget is drawn, through the window's own events and
-    // the interface's hit-testing.
-    void Click(const std::string& path) {
-        const Vec2 point = CentreOf(path) * window->window_size() / loop->screen().screen_size();
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(point.x);
-            e.button.y = static_cast<Sint32>(point.y);
-            e.button.windowID = SDL_GetWindowID(window->native());
-            SDL_PushEvent(&e);
-        }
-        loop->Step(1.0f / 60);
-    }
     bool Shown(const std::string& path) {
         SceneObject* object = scene().FindPath(path);
         return object && object->active_in_hierarchy();
     }
     // Where the middle of a widget is in a screenshot (pixels from the top left).
-    Vec2 CentreOf(const std::string& path) {
-        const Vec2 screen = engine->screen_size();
-        for (const UiNode& node : CanvasLayout::Build(scene(), screen)) {
-            if (node.object == scene().FindPath(path)) {
-                const Vec2 p = CanvasLayout::ToScreen(node, node.size * 0.5f);
-                return {p.x, screen.y - p.y};
-            }
-        }
-        ADD_FAILURE() << path << " is not on screen";
-        return {0, 0};
-    }
-
     std::unique_ptr<LocalHostConnection> host_;
     std::unique_ptr<SettingsStore> previous_;
 };

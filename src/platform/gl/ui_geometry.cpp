@@ -6,12 +6,12 @@
 #include <numbers>
 
 #include "platform/gl/fingerprint.h"
-#include "platform/gl/utf8.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/utf8.h"
 
 namespace fd {
 namespace {

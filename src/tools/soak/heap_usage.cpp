@@ -12,7 +12,8 @@
 #endif
 
 #ifdef FACEDOWN_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (its header comes with clang only, not with GCC).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace fd {
