@@ -58,7 +58,12 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     SeedLaunch(*game->engine_, options);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);
+#ifdef __EMSCRIPTEN__
+    // Browsers let a page make sound only once the player has touched it.
+    game->loop_->set_after_first_press([sound] { sound->Open(); });
+#else
     game->loop_->set_after_first_frame([sound] { sound->Open(); });
+#endif
     return game;
 }
 
