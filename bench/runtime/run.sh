@@ -2,7 +2,7 @@
 # Measures the runtime in a release build (build/runtime-bench) beside floor programs run in the
 # same session, in turns with the game, and prints one line per figure:
 #   figure: NAME value V floor F ratio R goal G
-# R is V / F and must be at most G. Figures with an absolute goal have floor 1 (their unit), so
+# R is V / F (for start-up, the median of the runs' own ratios) and must be at most G. Figures with an absolute goal have floor 1 (their unit), so
 # R is V itself. Exits 1 when any ratio misses its goal.
 #   --cores N   run everything on N pinned cores, the software renderer with N threads (default 5)
 #   --rounds N  turns of floor and game for the frame times (default 3)
@@ -30,8 +30,9 @@ data="$(mktemp -d)"
 figures="$data/figures"
 trap 'rm -rf "$data"' EXIT
 
-# The last cores of the machine, away from whatever the system schedules on the first ones.
-last=$(($(nproc) - 1))
+# The last cores of the machine, away from whatever the system schedules on the first ones
+# (counted by the system, not by nproc, which a build environment may cap).
+last=$(($(getconf _NPROCESSORS_ONLN) - 1))
 first=$((last - cores + 1))
 ((first >= 0)) || { echo "run.sh: only $(nproc) cores" >&2; exit 2; }
 export LP_NUM_THREADS="$cores"
@@ -39,9 +40,9 @@ pinned() { taskset -c "$first-$last" "$@"; }
 echo "== $cores pinned cores ($first-$last), LP_NUM_THREADS=$cores, $rounds rounds"
 
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-figure() {  # NAME VALUE FLOOR GOAL
-    awk -v n="$1" -v v="$2" -v f="$3" -v g="$4" 'BEGIN {
-        r = v / f
+figure() {  # NAME VALUE FLOOR GOAL [RATIO, when not VALUE / FLOOR]
+    awk -v n="$1" -v v="$2" -v f="$3" -v g="$4" -v given="${5:-}" 'BEGIN {
+        r = given != "" ? given : v / f
         printf "figure: %s value %.4g floor %.4g ratio %.3g goal %g%s\n", n, v, f, r, g, (r <= g ? "" : "  MISSED")
     }' | tee -a "$figures"
 }
@@ -61,7 +62,9 @@ game=$(cut -d' ' -f2 "$data/startup" | median)
 ratio=$(awk '{print $2 / $1}' "$data/startup" | median)
 start_goal=$( ((cores <= 2)) && echo 1.5 || echo 1.3)
 echo "bare SDL2 + GLES clearing one frame: median ${clear} ms; the median of the 15 runs' ratios ${ratio}"
-figure startup_ms "$game" "$clear" "$start_goal"
+# Each game run is set beside the floor run just before it; the median of those ratios is
+# steadier than the ratio of the two medians on a busy machine.
+figure startup_ms "$game" "$clear" "$start_goal" "$ratio"
 
 echo "== frame time at 540x1170, floor and game in turns"
 for round in $(seq "$rounds"); do
@@ -89,7 +92,9 @@ figure engine_ms_coin_toss "$(awk -v u="$engine_us" 'BEGIN {print u / 1000}')" 1
 
 echo "== idle processor time, 10 s untouched"
 pinned "$bin/idle_cpu" 2>/dev/null | grep idle
-idle=$(pinned "$bin/idle_cpu" room1 2>/dev/null | tee /dev/stderr | awk '/idle/ {sub("%", "", $3); print $3}')
+idle_line=$(pinned "$bin/idle_cpu" room1 2>/dev/null | grep idle)
+echo "$idle_line"
+idle=$(awk '{sub("%", "", $3); print $3}' <<<"$idle_line")
 figure idle_percent_room1 "$idle" 1 0.1
 
 if [[ -d "$root/build/ci" ]]; then

@@ -21,11 +21,12 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
-        // The host as the driver program furnishes it, so its pages open as in the scenarios.
+        content::FurnishDesktopHost(engine_, host_.host());
+        RegisterGameScenes(engine_);
+        // As facedown-driver has it: the host's own pages, videos granted at once.
         content::DesktopHostOptions desktop;
         desktop.show_videos = false;
         content::FurnishDesktopHost(engine_, host_.host(), desktop);
-        RegisterGameScenes(engine_);
     }
     void TearDown() override { InstallSettings(std::move(previous_)); }
 

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <ostream>
 #include <string>
 
 #include "content/game_scenes.h"
@@ -7,7 +8,6 @@
 #include "match_screen/ControlInterfaz.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
-#include "platform/ui/canvas_layout.h"
 #include "platform/ui/text_label.h"
 #include "screen_checks.h"
 #include "support/layout_checks.h"
@@ -25,6 +25,10 @@ struct Shape {
     const char* name;
     int width, height;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
 const Shape kShapes[] = {{"phone16x9", 1080, 1920},
                          {"phone20x9", 1080, 2400},
                          {"tabletUpright", 1536, 2048},
@@ -55,39 +59,14 @@ struct MatchWindow : testing::WindowHarness {
     Scene& scene() { return *engine->active_scene(); }
     Vec2 screen() const { return engine->screen_size(); }
 
-    // Where the layout draws a widget's centre, in screen pixels from the top left.
-    Vec2 CentreOf(const std::string& path) {
-        const SceneObject* object = scene().FindPath(path);
-        for (const UiNode& node : CanvasLayout::Build(scene(), screen())) {
-            if (node.object == object) {
-                const Vec2 up = CanvasLayout::ToScreen(node, node.size * 0.5f);
-                return {up.x, screen().y - up.y};
-            }
-        }
-        ADD_FAILURE() << path << " is not on the screen";
-        return {-1, -1};
-    }
-
-    // A mouse press and release at the widget's centre, through the window's own events.
-    void Tap(const std::string& path) {
-        const Vec2 point = CentreOf(path) * window->window_size() / screen();
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(point.x);
-            e.button.y = static_cast<Sint32>(point.y);
-            e.button.windowID = SDL_GetWindowID(window->native());
-            SDL_PushEvent(&e);
-        }
-        loop->Step(1.0f / 30);
-    }
-    // Coarse frames where nothing depends on the frame rate, to keep the software renderer's
-    // work small.
+    // Coarse frames, not drawn: only the pictures the test looks at cost the software
+    // renderer anything.
     void Wait(double seconds) {
+        renderer->set_skip_drawing(true);
         const double end = engine->clock().real_time() + seconds - 1e-9;
         while (engine->clock().real_time() < end)
             loop->Step(0.1f);
+        renderer->set_skip_drawing(false);
     }
     // The start message floats over the table for a while, then fades.
     void WaitForTheStartMessage() {
@@ -110,10 +89,10 @@ struct MatchWindow : testing::WindowHarness {
         engine->LoadScene("room1");
         Wait(2.6);  // the glide to the table
         ASSERT_TRUE(Shown("Canvas/panelElegirFicha"));
-        Tap("Canvas/panelElegirFicha/5");
-        Tap("Canvas/panelElegirFicha/close");
+        Click("Canvas/panelElegirFicha/5");
+        Click("Canvas/panelElegirFicha/close");
         ASSERT_TRUE(Shown("Canvas/panelCoin")) << "the choice was confirmed";
-        Tap("Canvas/panelCoin/cara");
+        Click("Canvas/panelCoin/cara");
         Wait(5.6);  // the toss, then the camera to the seat
         ASSERT_TRUE(Shown("Canvas/panelJuego")) << "the camera reached the seat";
         ASSERT_EQ(scene().FindPath("GameController")->GetComponent<ControlPartida>()->turnoDe, 1)
@@ -172,7 +151,7 @@ struct ScreenShapes : MatchWindow, ::testing::WithParamInterface<Shape> {
     }
 };
 
-TEST_P(ScreenShapes, TheMenuFillsTheScreenWithNothingCutOrOverlapping) {
+TEST_P(ScreenShapes, TheMenuAndItsSetUpPageFillTheScreenWithNothingCutOrOverlapping) {
     if (IsSkipped())
         return;
     engine->LoadScene("menu");
@@ -181,6 +160,9 @@ TEST_P(ScreenShapes, TheMenuFillsTheScreenWithNothingCutOrOverlapping) {
     // The off marks cross the sound switches out: sound is off in these tests.
     rules.stacked = {"cardFan", "buttonMusic", "buttonSfx"};
     ExpectScreen(Name("menu"), rules);
+    Click("Canvas/column/onePlayer");
+    ASSERT_TRUE(Shown("Canvas/panelConfig"));
+    ExpectScreen(Name("setup"), rules);
 }
 
 TEST_P(ScreenShapes, AMatchPlayedByTapsShowsBothBoardsAndEachPanelWhole) {
@@ -192,15 +174,15 @@ TEST_P(ScreenShapes, AMatchPlayedByTapsShowsBothBoardsAndEachPanelWhole) {
     ExpectBoardsInView();
     ExpectScreen(Name("table"));
 
-    Tap("Canvas/panelJuego/newQuestion");
+    Click("Canvas/panelJuego/newQuestion");
     ASSERT_TRUE(Shown("Canvas/panelPreguntas"));
     ExpectScreen(Name("question"));
-    Tap("Canvas/panelPreguntas/ventana/back");
+    Click("Canvas/panelPreguntas/ventana/back");
     ASSERT_TRUE(Shown("Canvas/panelJuego"));
 
-    Tap("Canvas/panelJuego/resolver");
-    Tap("Canvas/panelFichas/14");  // the computer's card with this seed
-    Tap("Canvas/panelConfirmResolver/ventana/confirm");
+    Click("Canvas/panelJuego/resolver");
+    Click("Canvas/panelFichas/14");  // the computer's card with this seed
+    Click("Canvas/panelConfirmResolver/ventana/confirm");
     Wait(1);
     ASSERT_TRUE(Shown("Canvas/panelGameResult"));
     testing::LayoutRules rules;
@@ -220,14 +202,23 @@ TEST_F(LiveResize, TurningTheScreenMidMatchKeepsThePanelOpenAndTheMatchGoesOn) {
     PlayToTheFirstTurn();
     if (HasFatalFailure())
         return;
-    Tap("Canvas/panelJuego/newQuestion");
-    Tap("Canvas/panelPreguntas/ventana/hair");
+    Click("Canvas/panelJuego/newQuestion");
+    Click("Canvas/panelPreguntas/ventana/hair");
     ASSERT_TRUE(Shown("Canvas/panelHair"));
     const Scene* before = engine->active_scene();
 
     SDL_SetWindowSize(window->native(), 1024, 768);
-    loop->Step(1.0f / 30);
+    // Systems that hold the event loop while a window is dragged still see each new size
+    // drawn: the loop draws as the size's event arrives, before any frame of its own.
+    renderer->set_skip_drawing(false);
+    SDL_PumpEvents();
+    EXPECT_EQ(engine->screen_size(), (Vec2{1024, 768})) << "laid out as the new size arrived";
+    EXPECT_TRUE(renderer->drew_last_frame());
+    ScreenPicture first;
+    loop->Step(1.0f / 30, &first);
     ASSERT_EQ(engine->screen_size(), (Vec2{1024, 768}));
+    EXPECT_EQ(first.width, 1024) << "the first frame after the turn is drawn at the new size";
+    EXPECT_EQ(first.height, 768);
     EXPECT_EQ(engine->active_scene(), before) << "no scene reload";
     EXPECT_TRUE(Shown("Canvas/panelHair")) << "the same panel is open";
     // The first picture after the turn is drawn at the new size in the new layout: the
@@ -237,13 +228,13 @@ TEST_F(LiveResize, TurningTheScreenMidMatchKeepsThePanelOpenAndTheMatchGoesOn) {
     EXPECT_LT(header.x, 768 * 0.5f) << "in the left column";
     EXPECT_GT(header.y, 250) << "under the player's header";
 
-    Tap("Canvas/panelHair/ventana/hairBrown");
+    Click("Canvas/panelHair/ventana/hairBrown");
     ASSERT_TRUE(Shown("Canvas/panelConfirm")) << "the tap landed on the question";
     SDL_SetWindowSize(window->native(), 768, 1024);
     loop->Step(1.0f / 30);
     EXPECT_TRUE(Shown("Canvas/panelConfirm"));
     ExpectScreen("resize_upright_confirm");
-    Tap("Canvas/panelConfirm/ventana/confirm");
+    Click("Canvas/panelConfirm/ventana/confirm");
     EXPECT_TRUE(Shown("Canvas/panelRespuesta")) << "the question was asked";
 }
 

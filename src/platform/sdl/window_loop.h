@@ -20,6 +20,9 @@ class WindowLoop {
   public:
     /// The window and renderer must outlive the loop; the renderer is the engine's.
     WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     /// Runs until the program quits, pacing frames by what the scene does.
     void Run();
@@ -48,6 +51,8 @@ class WindowLoop {
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
     void FirstFrameShown();
+    static int WatchEvent(void* loop, SDL_Event* event);
+    void RedrawAtNewSize();
 
     SdlWindow& window_;
     Engine& engine_;
@@ -56,6 +61,7 @@ class WindowLoop {
     WindowScreen screen_;
     FramePacer pacer_;
     std::function<void()> after_first_frame_;
+    bool redrawing_ = false;
 };
 
 }  // namespace fd

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/finger_tap.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/driver_arguments.h"
 
 namespace fd {
 namespace {
@@ -107,6 +108,11 @@ nlohmann::json UnreachableButtons(Engine& engine) {
     return blocked;
 }
 
+void Driver::Extend(const std::string& name, const std::string& usage,
+                    std::function<nlohmann::json(const std::vector<std::string>&)> run) {
+    Define(name, usage, [run = std::move(run)](const Args& a) { return run(a.words); });
+}
+
 void Driver::DefineViewCommands() {
     Define("tap",
            "tap PATH: a finger's tap at the centre of the widget at PATH; prints whether its "
@@ -127,6 +133,22 @@ void Driver::DefineViewCommands() {
                    throw ViewError(a.at(0) + " is not on the screen");
                return nlohmann::json(
                    Named(UiEventSystem::CatcherAt(scene(), engine_.screen_size(), *centre)));
+           });
+    Define("screen",
+           "screen [W H]: the game screen's size in pixels; with W and H, resize it as a window "
+           "or a browser's viewport would, at once",
+           [this](const Args& a) {
+               if (!a.words.empty()) {
+                   const Vec2 size{driver_arguments::Integer(a.at(0)),
+                                   driver_arguments::Integer(a.at(1))};
+                   if (size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384)
+                       throw ViewError("a screen is 1 to 16384 pixels each way");
+                   engine_.set_screen_size(size);
+               }
+               const Vec2 size = engine_.screen_size();
+               return nlohmann::json{{"width", size.x},
+                                     {"height", size.y},
+                                     {"landscape", CanvasLayout::IsLandscape(size)}};
            });
     Define("unreachable",
            "unreachable: the shown buttons that take taps but whose centre something else "
