@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/match_screen_port.h"
 #include "platform/audio_output.h"
 #include "platform/component.h"
 
@@ -18,7 +19,7 @@ class fichaAtributos;
 
 /// The match screen controller: every panel, button and card panel of the match scene and the
 /// flow of a turn as the players see it.
-class ControlInterfaz : public Component {
+class ControlInterfaz : public Component, public MatchScreenPort {
   public:
     ControlInterfaz();
     /// The match screen's start-up, after the match controller's own.
@@ -41,6 +42,10 @@ class ControlInterfaz : public Component {
     void ClickSound();
     /// Plays `audio`, or the tap sound when there is none.
     void ClickButtonSound(const std::shared_ptr<AudioClip>& audio);
+    /// Plays the coin, yes or no sound the rules ask for.
+    void PlayMatchSound(MatchSound sound) override;
+    /// Shows `text` on the banner tagged "mensaje" for `seconds`, if there is one.
+    void ShowBannerMessage(std::string text, float seconds) override;
 
     /// The coin panel's choices: the first one throws the coin, later ones do nothing more.
     void ElegidoLadoCoin(std::string lado);
@@ -61,7 +66,7 @@ class ControlInterfaz : public Component {
     /// Asks the chosen question: answers, logs, sounds and shows it.
     void ConfirmQuestion();
     /// Shows the answer panel with a question sentence and its yes or no word.
-    void MostrarRespuesta(std::string pregunta, std::string respuesta);
+    void MostrarRespuesta(std::string pregunta, std::string respuesta) override;
     /// Dismisses the answer panel and carries the turn on.
     void OcultarRespuesta();
 
@@ -71,13 +76,13 @@ class ControlInterfaz : public Component {
     void CambiarEstadoFichaInterfaz(std::string numeroFicha);
 
     /// Redraws the turn display after a turn change.
-    void SwitchElementosTurnoJugador();
+    void SwitchElementosTurnoJugador() override;
     /// Shows the turn marker of the side on turn and hides the other.
     void RepintarCabeceraTurno();
     /// Shows the in-turn button bar when it is hidden, hides it when it is shown.
-    void ChangeVisibilityPanelJuego();
+    void ChangeVisibilityPanelJuego() override;
     /// Opens the hand-over screen, or completes the hand-over when it is shown.
-    void ChangeVisibilityPanelChangePlayer();
+    void ChangeVisibilityPanelChangePlayer() override;
 
     /// The panels of the opening, the question, the cards, the turn and the hand-over.
     SceneObject* panelCoin = nullptr;
@@ -190,7 +195,7 @@ class ControlInterfaz : public Component {
     // (ControlInterfaz_endgame.cpp and its neighbours).
 
     /// Opens character selection for `player`.
-    void IniciarSeleccionFichas(int player);
+    void IniciarSeleccionFichas(int player) override;
     /// A tap on selection slot `ficha` ("1" to "24"): the card number of the side choosing.
     void PlayerEligeFicha(std::string ficha);
     /// Confirms the choice: sets that side's secret card and, against the computer, draws its.
@@ -205,9 +210,9 @@ class ControlInterfaz : public Component {
     /// Decides the match with the picked name and stores the winner as the next starter.
     void ConfirmarResolucion();
     /// Shows the result panel; `playerHasWon` is whether the side on turn named the right card.
-    void ShowGameResult(bool playerHasWon);
+    void ShowGameResult(bool playerHasWon) override;
     /// Shows that the computer named the human's character.
-    void ShowCPUResult();
+    void ShowCPUResult() override;
     /// The button of the computer's naming panel: shows the human's loss.
     void showYouLose();
 
@@ -229,6 +234,8 @@ class ControlInterfaz : public Component {
     /// Steps back through the panels when the back key went down this frame.
     void Update() override;
 
+    /// The hint offer panel (`panelRewarded`), where the rules draw a hint.
+    SceneObject* HintPanel() const override;
     /// The bar's "help": opens the hint offer, or closes it when it is shown.
     void ShowPanelRewarded();
     /// Asks the host for a video paying reward kind `type` (0 the hint, 1 the coins once more).
@@ -253,10 +260,6 @@ class ControlInterfaz : public Component {
     /// The sounds of a won and of a lost match.
     std::shared_ptr<AudioClip> SoundWin;
     std::shared_ptr<AudioClip> SoundLose;
-
-    /// The calls the match controller made into the screen, oldest first, e.g.
-    /// "SwitchElementosTurnoJugador()": a trail for tests and the automation driver.
-    std::vector<std::string> calls;
 
   private:
     void RegisterEndgameOperations();

@@ -4,8 +4,8 @@
 
 namespace fd::content {
 
-/// The hint offer panel "panelRewarded" under `canvas`, hidden, where the match controller
-/// finds it (`ControlPartida::kPanelRewardedPath`). Its child "ventana" holds the offer ("video"
+/// The hint offer panel "panelRewarded" under `canvas`, hidden; the match screen holds it and
+/// the rules draw the hint in it. Its child "ventana" holds the offer ("video"
 /// with its caption "title", "cancel", "confirm"), the hint's "pistaTitle" and "closeRewarded",
 /// and one hidden display object per attribute value the cards can carry ("pelo" + colour,
 /// "pelostyle" + length, "ojos" + colour, "skin" + tone) and per yes/no attribute ("gafas",
