@@ -5,35 +5,8 @@ set -euo pipefail
 
 preset="${1:-release}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-packages=(
-    g++ cmake make pkg-config
-    libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
-    libsdl2-dev libsdl2-mixer-dev libbullet-dev libfreetype-dev libgles-dev libegl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk fonttools python3-fonttools
-    xvfb xauth
-)
-
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-
-if ((${#missing[@]})); then
-    if [[ "$(id -u)" == 0 ]]; then
-        echo "setup: installing ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    else
-        echo "setup: missing packages; run this once, then try again:"
-        echo "  sudo apt-get install -y ${missing[*]}"
-        exit 1
-    fi
-fi
+source "$root/scripts/packages.sh"
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cd "$root"
 if [[ ! -f "build/$preset/CMakeCache.txt" ]]; then

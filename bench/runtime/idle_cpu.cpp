@@ -1,5 +1,6 @@
-// Runs the menu scene in the real window loop for 10 seconds without touching it and reports
-// the processor time it used, from getrusage: the cost of a still start screen.
+// Runs the game in the real window loop for 10 seconds without touching it and reports the
+// processor time it used, from getrusage: the cost of a still start screen ("menu", the default)
+// or of room1 waiting for the player's first question ("room1").
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "app/windowed_game.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
+#include "play_script.h"
 
 namespace {
 
@@ -29,9 +31,15 @@ Uint32 Quit(Uint32, void*) {
     return 0;
 }
 
+// The computer loses the toss with this seed, so the player asks first.
+const std::vector<const char*> kToPlayersTurn = {"advance 3", "tap Canvas/panelElegirFicha/5",
+                                                 "tap Canvas/panelElegirFicha/close",
+                                                 "tap Canvas/panelCoin/cara", "advance 16"};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string where = argc > 1 ? argv[1] : "menu";
     fd::InstallSettings(std::make_unique<fd::MemorySettingsStore>());
     std::string error;
     auto game = fd::WindowedGame::Open({}, &error);
@@ -43,6 +51,10 @@ int main() {
     // The first frames load the scene and its pictures; the still screen is what is measured.
     game->loop().Step(0);
     game->loop().Step(1.0f / 60);
+    fd::Driver driver(engine);
+    if (where == "room1" && (!fd::bench::RunScript(*game, driver, fd::bench::MatchStart()) ||
+                             !fd::bench::RunScript(*game, driver, kToPlayersTurn)))
+        return 1;
     SDL_InitSubSystem(SDL_INIT_TIMER);
     const double cpu_before = CpuSeconds();
     const long frames_before = engine.clock().frame_count();
@@ -52,10 +64,12 @@ int main() {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = CpuSeconds() - cpu_before;
-    std::printf("menu idle: %.2f%% of a core over %.1f s (%.3f s of processor time, %ld frames)\n",
-                100 * cpu / wall, wall, cpu, engine.clock().frame_count() - frames_before);
+    std::printf("%s idle: %.2f%% of a core over %.1f s (%.3f s of processor time, %ld frames)\n",
+                where.c_str(), 100 * cpu / wall, wall, cpu,
+                engine.clock().frame_count() - frames_before);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("menu peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+    std::printf("%s peak memory: %.1f MB\n", where.c_str(),
+                static_cast<double>(usage.ru_maxrss) / 1024);
     return 0;
 }

@@ -11,7 +11,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 build="$root/build/runtime-bench"
 cmake --preset release -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target startup_floor startup_game frame_floor frame_time \
+cmake --build "$build" -j "$(nproc)" --target startup_floor startup_game frame_floor frame_phases \
     idle_cpu room1_frame_bench facedown facedown_assets >/dev/null
 bin="$build/bench/runtime"
 data="$(mktemp -d)"
@@ -46,7 +46,7 @@ echo "== engine time per room1 frame, no window (during the opening glide)"
 
 echo "== frame time in the window at 540x1170"
 "$bin/frame_floor"
-"$bin/frame_time" 2>/dev/null
+"$bin/frame_phases" 2>/dev/null
 
 echo "== idle processor time of the menu"
 "$bin/idle_cpu" 2>/dev/null

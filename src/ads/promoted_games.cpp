@@ -3,10 +3,11 @@
 namespace fd {
 
 std::vector<PromotedGame> PromotedGames() {
-    // Placeholders until a release names the studio's real games.
+    // The studio's other editions of the game, under its own store namespace; their clips are
+    // drawn by facedown-art from this game's own cards (see the README).
     return {
-        {"org.example.facedown.tiles", "promo/tiles", "Tiles"},
-        {"org.example.facedown.lanterns", "promo/lanterns", "Lanterns"},
+        {"com.facedown.duel", "promo/duel", "Facedown Duel"},
+        {"com.facedown.party", "promo/party", "Facedown Party"},
     };
 }
 

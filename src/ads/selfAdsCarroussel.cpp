@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ads/store_address.h"
-#include "ads/video_player.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/video/video_player.h"
 
 namespace fd {
 
@@ -67,21 +67,23 @@ Routine selfAdsCarroussel::DoCarroussel() {
         if (curIndex >= static_cast<int>(URLs.size()))
             curIndex = 0;
         ShowGame();
+        // A fade ends in the frame that reaches its end, so a cycle lasts exactly its period.
         for (const double start = Now(); FadeStep(start, 0, 1);)
             co_await NextFrame{};
-        co_await NextFrame{};
         co_await WaitSeconds{showDuration};
         for (const double start = Now(); FadeStep(start, 1, 0);)
             co_await NextFrame{};
-        co_await NextFrame{};
         ++curIndex;
+        // With no fade and no hold a cycle would never give the frame back.
+        if (fadeDuration <= 0 && showDuration <= 0)
+            co_await NextFrame{};
     }
 }
 
 void selfAdsCarroussel::ShowGame() {
     const auto i = static_cast<std::size_t>(curIndex);
     if (vPlayer)
-        vPlayer->clip = videos[i];
+        vPlayer->Play(videos[i]);
     nameHolder->text = names[i];
 }
 
@@ -100,8 +102,9 @@ double selfAdsCarroussel::Now() {
 }
 
 void selfAdsCarroussel::SetOpacity(float alpha) {
+    // A clip that cannot be played leaves an empty holder, not a blank square.
     if (iconHolder)
-        iconHolder->color.a = alpha;
+        iconHolder->color.a = vPlayer && vPlayer->failed() ? 0 : alpha;
     if (nameHolder)
         nameHolder->color.a = alpha;
 }

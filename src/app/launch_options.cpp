@@ -75,8 +75,14 @@ class Reader {
     std::string One(const std::string& arg, LaunchOptions& o) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--no-videos") {
+            o.no_videos = true;
+        } else if (arg == "--offline") {
+            o.offline = true;
         } else if (arg == "--size") {
             const auto v = Value();
             if (!v || !ParseSize(*v, o))
@@ -135,9 +141,15 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
+std::string VersionLine() {
+    return std::string("facedown ") + FACEDOWN_VERSION + "\n";
+}
+
 std::string LaunchUsage() {
     return "usage: facedown [options]\n"
            "  --fullscreen              fill the screen\n"
+           "  --no-videos               no rewarded video is ever available\n"
+           "  --offline                 the device reports no network connection\n"
            "  --size WxH                window size in points (default 540x1170)\n"
            "  --lang CODE               language for this run only (ES, DE, FR, IT, PT, EN...)\n"
            "  --data-dir DIR            folder of the player's saved settings\n"
@@ -145,6 +157,7 @@ std::string LaunchUsage() {
            "                            what happened and quit\n"
            "  --screenshot FILE         save the screen as a PNG and quit...\n"
            "  --after SECONDS           ...after this many seconds of game time (default 0)\n"
+           "  --version                 print the version and quit\n"
            "  --help                    this text\n";
 }
 

@@ -10,6 +10,10 @@ namespace fd {
 /// What the command line asked for.
 struct LaunchOptions {
     bool fullscreen = false;
+    /// Every rewarded video is unavailable ("--no-videos"), to try the game without them.
+    bool no_videos = false;
+    /// The device reports no network ("--offline").
+    bool offline = false;
     /// Window size in points ("--size WxH"); none keeps the phone-shaped default.
     std::optional<int> width;
     std::optional<int> height;
@@ -23,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     double screenshot_after = 0;
     bool help = false;
+    /// Print the version and quit ("--version").
+    bool version = false;
 };
 
 /// The result of reading the command line: the options, or what is wrong with it.
@@ -33,6 +39,9 @@ struct ParsedLaunch {
 
 /// Reads the command line (without the program name).
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args);
+
+/// The program's name and version, as "--version" prints it.
+std::string VersionLine();
 
 /// The help text listing every option.
 std::string LaunchUsage();

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// On phones SDL starts the app and calls this main; on desktops it changes nothing.
+#include <SDL_main.h>
+
 #include "app/game_app.h"
 #include "app/launch_options.h"
 #include "app/run_language_store.h"
@@ -14,6 +17,10 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) {
         std::cerr << "facedown: " << parsed.error << "\n\n" << fd::LaunchUsage();
         return 2;
+    }
+    if (parsed.options.version) {
+        std::cout << fd::VersionLine();
+        return 0;
     }
     if (parsed.options.help) {
         std::cout << fd::LaunchUsage();

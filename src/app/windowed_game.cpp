@@ -1,11 +1,17 @@
 #include "app/windowed_game.h"
 
+#include "app/host_conditions.h"
+
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
 
 namespace fd {
 namespace {
+
+// Large enough for a title bar or a task switcher; the desktop scales it.
+constexpr const char* kWindowIcon = "app_icon/64";
 
 WindowOptions WindowOptionsOf(const LaunchOptions& o) {
     WindowOptions w;
@@ -38,9 +44,16 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     auto audio = std::make_unique<SdlMixerAudioOutput>(false);
     SdlMixerAudioOutput* sound = audio.get();
     backends.audio = std::move(audio);
-    backends.device = std::make_unique<SdlDevice>();
+    backends.device = MakeDevice(options);
     game->engine_ = std::make_unique<Engine>(std::move(backends));
+    if (auto icon = game->engine_->assets().LoadTexture(kWindowIcon))
+        game->window_->SetIcon(*icon);
     game->host_ = std::make_unique<LocalHostConnection>(*game->engine_);
+    SdlWindow* window = game->window_.get();
+    content::DesktopHostOptions desktop;
+    desktop.hide = [window] { window->Minimize(); };
+    content::FurnishDesktopHost(*game->engine_, game->host_->host(), desktop);
+    ApplyHostConditions(options, game->host_->host());
     RegisterGameScenes(*game->engine_);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);

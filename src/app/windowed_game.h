@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/launch_options.h"
-#include "platform/local_host_connection.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/local_host_connection.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_loop.h"
 

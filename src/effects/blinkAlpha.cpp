@@ -37,8 +37,11 @@ Routine blinkAlpha::ChangeAlpha(int run) {
         // Elapsed game time, read from the clock: the same sum of frame lengths, but exact
         // also when a run begins between frames.
         const double begun = engine().clock().time();
-        for (float t = 0; t < blinkTime;) {
-            t = static_cast<float>(engine().clock().time() - begun);
+        // The frame that reaches the target ends the fade, so the next step starts in it.
+        for (;;) {
+            const auto t = static_cast<float>(engine().clock().time() - begun);
+            if (t >= blinkTime)
+                break;
             group->alpha = start + (target - start) * std::clamp(t / blinkTime, 0.0f, 1.0f);
             co_await NextFrame{};
             waited = true;

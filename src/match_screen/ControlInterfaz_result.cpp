@@ -6,6 +6,7 @@
 #include "match_screen/screen_wiring.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "platform/host_bridge.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -25,11 +26,6 @@ constexpr const char* kStars[] = {"star1", "star2", "star3"};
 
 void ShowPart(SceneObject* panel, const std::string& part, bool shown) {
     SetShown(wiring::Child(panel, part, "panelGameResult"), shown, part);
-}
-
-void AddStored(const char* key, int amount) {
-    SettingsStore& store = Settings();
-    store.WriteInt(key, store.ReadInt(key) + amount);
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void ControlInterfaz::ShowGameResult(bool playerHasWon) {
     options::PlayClip(scene(), victory ? SoundWin : SoundLose);
     ShowSecretCards(players);
     SetShown(panelGameResult, true, "panelGameResult");
-    AddStored(keys::kGamesDone, 1);
+    AddToStoredCount(keys::kGamesDone, 1);
 }
 
 int ControlInterfaz::ShowVictory(bool playerHasWon, int players) {
@@ -103,7 +99,7 @@ int ControlInterfaz::ShowVictory(bool playerHasWon, int players) {
         ShowPart(panelGameResult, star, true);
     ShowPart(panelGameResult, "rewardPanel", players != 2);
     if (players != 2)
-        AddStored(keys::kCoins, kWinCoins);
+        AddToStoredCount(keys::kCoins, kWinCoins);
     return kWinCoins;
 }
 
@@ -115,7 +111,7 @@ int ControlInterfaz::ShowLoss() {
     for (const char* star : kStars)
         ShowPart(panelGameResult, star, false);
     ShowPart(panelGameResult, "rewardPanel", true);
-    AddStored(keys::kCoins, kLossCoins);
+    AddToStoredCount(keys::kCoins, kLossCoins);
     return kLossCoins;
 }
 

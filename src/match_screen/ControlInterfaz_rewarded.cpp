@@ -4,6 +4,7 @@
 #include "match_screen/ControlInterfaz.h"
 #include "match_screen/screen_wiring.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "platform/engine.h"
 #include "platform/host_bridge.h"
 #include "platform/log.h"
@@ -102,8 +103,7 @@ void ControlInterfaz::PayDouble() {
     if (dobleCobrado)
         return;
     dobleCobrado = true;
-    SettingsStore& store = Settings();
-    store.WriteInt(keys::kCoins, store.ReadInt(keys::kCoins) + coinsOnHold);
+    AddToStoredCount(keys::kCoins, coinsOnHold);
     wiring::SetTextAt(panelGameResult, "rewardPanel/qty", "+" + std::to_string(2 * coinsOnHold),
                       "panelGameResult");
 }

@@ -1,9 +1,7 @@
 #include "menu/giftsController.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
@@ -102,10 +100,7 @@ void giftsController::ShowPrize(const std::shared_ptr<Texture>& picture, const s
 }
 
 void giftsController::AddCoins(int coins) {
-    // The balance is a 32-bit key: a full purse stays full rather than wrapping negative.
-    const long long sum = static_cast<long long>(Settings().ReadInt(keys::kCoins)) + coins;
-    Settings().WriteInt(
-        keys::kCoins, static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+    AddToStoredCount(keys::kCoins, coins);
 }
 
 }  // namespace fd

@@ -10,6 +10,7 @@
 #include "platform/asset_store.h"
 #include "platform/audio_output.h"
 #include "platform/component.h"
+#include "platform/device_services.h"
 #include "platform/routine.h"
 
 namespace fd {
@@ -101,6 +102,7 @@ class giftsController : public Component {
     // Chest (giftsController_chest.cpp).
     void WriteChestTimeIfAbsent();
     std::optional<std::chrono::seconds> ChestWait();
+    std::chrono::seconds BoundedWait(std::chrono::seconds wait, UtcTime now);
     void CheckChest();
     Routine RefreshChestTime(int shown);
 

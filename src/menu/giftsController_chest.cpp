@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "menu/date_time.h"
@@ -42,7 +43,7 @@ std::optional<seconds> giftsController::ChestWait() {
     const UtcTime now = engine().device().UtcNow();
     const std::string stored = Settings().ReadString(keys::kNextChest);
     if (const auto moment = ParseUtc(stored))
-        return *moment - now;
+        return BoundedWait(*moment - now, now);
     // An unreadable moment would lock the chest for good: it becomes now, so the chest opens
     // once and the usual wait follows.
     Log("giftsController: NEXT_CHEST \"" + stored + "\" is not a date-time; the chest is due now");
@@ -51,6 +52,17 @@ std::optional<seconds> giftsController::ChestWait() {
         return seconds{0};
     Log("giftsController: NEXT_CHEST cannot be stored; the chest stays closed");
     return std::nullopt;
+}
+
+// No wait is longer than one period: a later moment (a clock turned back, a foreign file) comes
+// back to now plus one period, so the chest is never locked for years.
+seconds giftsController::BoundedWait(seconds wait, UtcTime now) {
+    const seconds period = std::chrono::hours{std::max(0, hoursBetweenChest)};
+    if (wait <= period)
+        return wait;
+    Log("giftsController: NEXT_CHEST is more than one period away; it is now plus one period");
+    Settings().WriteString(keys::kNextChest, FormatUtc(now + period));
+    return period;
 }
 
 void giftsController::CheckChest() {

@@ -6,6 +6,7 @@
 #include "menu/giftsController.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -38,7 +39,7 @@ bool IsColorPrize(int arrow) {
 }  // namespace
 
 void giftsController::RefreshRouletteStatus() {
-    const int games = Settings().ReadInt(keys::kGamesDone);
+    const int games = StoredCount(keys::kGamesDone);
     for (std::size_t i = 0; i < gamesDone.size(); ++i) {
         if (SceneObject* done = gamesDone[i] ? gamesDone[i]->FindChild("done") : nullptr)
             done->SetActive(static_cast<int>(i) < games);
@@ -57,13 +58,13 @@ void giftsController::RefreshRouletteStatus() {
 }
 
 void giftsController::AddGame() {
-    Settings().WriteInt(keys::kGamesDone, Settings().ReadInt(keys::kGamesDone) + 1);
+    AddToStoredCount(keys::kGamesDone, 1);
     RefreshRouletteStatus();
 }
 
 void giftsController::StartOrStopRoulette() {
     if (!rouletteRunning) {
-        if (Settings().ReadInt(keys::kGamesDone) < kGamesForRoulette) {
+        if (StoredCount(keys::kGamesDone) < kGamesForRoulette) {
             Log("giftsController: the roulette is not ready");
             return;
         }

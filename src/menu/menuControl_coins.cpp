@@ -1,6 +1,7 @@
 // The coin label and the coin video.
 #include "menu/menuControl.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "menu/wired_objects.h"
 #include "platform/host_bridge.h"
 #include "platform/settings_store.h"
@@ -23,14 +24,14 @@ void menuControl::AddCocinSucc() {
     SettingsStore& store = Settings();
     store.WriteInt(keys::kRewardType, 2);
     store.WriteInt(keys::kRewardStatus, -1);
-    store.WriteInt(keys::kCoins, store.ReadInt(keys::kCoins) + kCoinVideoReward);
+    AddToStoredCount(keys::kCoins, kCoinVideoReward);
     // A fresh run shows the new balance now; the earlier run keeps its own rhythm.
     StartRoutine(RefreshCoins());
 }
 
 Routine menuControl::RefreshCoins() {
     for (;;) {
-        SetText(userCoins, "x" + std::to_string(Settings().ReadInt(keys::kCoins)), "userCoins");
+        SetText(userCoins, "x" + std::to_string(StoredCount(keys::kCoins)), "userCoins");
         co_await WaitSeconds{kCoinLabelPeriod};
     }
 }

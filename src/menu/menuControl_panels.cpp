@@ -5,6 +5,7 @@
 #include "menu/menuControl.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "menu/wired_objects.h"
 #include "platform/engine.h"
 #include "platform/host_bridge.h"
@@ -102,7 +103,7 @@ void menuControl::GiftOrChestAvailable() {
     if (store.Contains(keys::kNextChest)) {
         const auto hours =
             HoursLeft(store.ReadString(keys::kNextChest), engine().device().UtcNow());
-        waiting = hours && (*hours <= 0 || store.ReadInt(keys::kGamesDone) > 4);
+        waiting = hours && (*hours <= 0 || StoredCount(keys::kGamesDone) > 4);
     }
     if (SceneObject* alert = ChildOf(giftIcon, "alert", "giftIcon"))
         alert->SetActive(waiting);

@@ -4,6 +4,7 @@
 #include "menu/menuControl.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
+#include "menu/stored_counts.h"
 #include "menu/wired_objects.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -31,11 +32,9 @@ bool Owned(const std::string& key) {
 
 // Reads and writes the balance in one step, so no cached copy can go stale.
 bool Spend(int price) {
-    SettingsStore& store = Settings();
-    const int coins = store.ReadInt(keys::kCoins);
-    if (coins < price)
+    if (StoredCount(keys::kCoins) < price)
         return false;
-    store.WriteInt(keys::kCoins, coins - price);
+    AddToStoredCount(keys::kCoins, -price);
     return true;
 }
 

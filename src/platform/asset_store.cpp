@@ -1,7 +1,5 @@
 #include "platform/asset_store.h"
 
-#include <cstdlib>
-
 #include <stb/stb_image.h>
 
 #include "platform/log.h"
@@ -112,17 +110,6 @@ bool DecodePixels(Texture& texture) {
     texture.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     return true;
-}
-
-std::vector<std::filesystem::path> DefaultAssetRoots() {
-    std::vector<std::filesystem::path> roots;
-    if (const char* extra = std::getenv("FACEDOWN_ASSETS"); extra && *extra)
-        roots.emplace_back(extra);
-#ifdef FACEDOWN_GENERATED_ASSET_DIR
-    roots.emplace_back(FACEDOWN_GENERATED_ASSET_DIR);
-#endif
-    roots.emplace_back(FACEDOWN_ASSET_DIR);
-    return roots;
 }
 
 }  // namespace fd

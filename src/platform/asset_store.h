@@ -20,8 +20,9 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
-    std::string file;          // where the pixels come from, empty for pictures made in memory
-    std::uint32_t gpu_id = 0;  // the renderer's handle, 0 until uploaded
+    std::string file;            // where the pixels come from, empty for pictures made in memory
+    std::uint32_t gpu_id = 0;    // the renderer's handle, 0 until uploaded
+    std::uint32_t revision = 0;  // raised when the pixels change, so they are uploaded again
 };
 
 /// What a renderer draws a surface with: a colour and an optional main texture.
@@ -63,9 +64,5 @@ class AssetStore {
 /// Makes sure `texture.rgba` holds its pixels, decoding its file if they are not in memory;
 /// false (and a log line) when there are none to be had.
 bool DecodePixels(Texture& texture);
-
-/// The asset folders of this build: the generated ones first, then the committed ones (which
-/// the environment variable FACEDOWN_ASSET_DIR can move, for installed copies).
-std::vector<std::filesystem::path> DefaultAssetRoots();
 
 }  // namespace fd

@@ -30,11 +30,13 @@ class AudioOutput {
     virtual void Stop(int source) = 0;
     /// Mutes or unmutes the source without stopping it: muted sounds go on silently.
     virtual void SetMuted(int source, bool muted) = 0;
+    /// Holds every sound where it is, or lets them all go on from there.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 /// What a recording audio output heard: one entry per request.
 struct AudioEvent {
-    std::string kind;  // "once", "loop", "stop", "mute", "unmute"
+    std::string kind;  // "once", "loop", "stop", "mute", "unmute", "pause", "resume"
     int source = 0;
     std::string clip;
 };
@@ -54,6 +56,9 @@ class RecordingAudioOutput : public AudioOutput {
     void Stop(int source) override { events_.push_back({"stop", source, {}}); }
     void SetMuted(int source, bool muted) override {
         events_.push_back({muted ? "mute" : "unmute", source, {}});
+    }
+    void SetPaused(bool paused) override {
+        events_.push_back({paused ? "pause" : "resume", 0, {}});
     }
     /// Every request so far.
     const std::vector<AudioEvent>& events() const { return events_; }

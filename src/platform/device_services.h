@@ -7,6 +7,8 @@
 
 namespace fd {
 
+class GameClock;
+
 using UtcTime = std::chrono::sys_seconds;
 
 /// What the game asks of the device: its language, the network, store pages and the clock.
@@ -29,12 +31,23 @@ class HeadlessDevice : public DeviceServices {
     std::optional<std::string> SystemLanguage() override { return language; }
     bool NetworkReachable() override { return reachable; }
     bool OpenUrl(const std::string& url) override;
-    UtcTime UtcNow() override { return now; }
+    /// `now`, plus the whole seconds of real time since `FollowClock` or `SetNow` when the
+    /// device follows a clock.
+    UtcTime UtcNow() override;
+
+    /// From now on the UTC time moves with `clock`'s real time (null: it stays at `now`).
+    void FollowClock(const GameClock* clock);
+    /// Sets the UTC time; a followed clock moves it on from here.
+    void SetNow(UtcTime time);
 
     std::optional<std::string> language = "en";
     bool reachable = true;
     UtcTime now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22};
     std::vector<std::string> opened_urls;
+
+  private:
+    const GameClock* clock_ = nullptr;
+    double followed_since_ = 0;
 };
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/asset_roots.h"
 #include "platform/log.h"
 #include "platform/physics/bullet_physics_world.h"
 
@@ -100,7 +101,16 @@ void Engine::AdvanceTo(double target) {
     next_fixed_time_ = std::max(next_fixed_time_, target);
 }
 
+void Engine::SetInBackground(bool background) {
+    if (background == in_background_)
+        return;
+    in_background_ = background;
+    audio_->SetPaused(background);
+}
+
 void Engine::Frame(float real_seconds) {
+    if (in_background_)
+        return;
     if (real_seconds < 0)
         real_seconds = 0;
     RunPosted();

@@ -74,6 +74,11 @@ class Engine {
     void Post(std::function<void()> task);
     /// Whether posted work waits for the next frame.
     bool HasPosted();
+    /// Sends the game to the background or brings it back. In the background frames do nothing
+    /// (no game or real time passes for timers and routines) and every sound is paused.
+    void SetInBackground(bool background);
+    bool in_background() const { return in_background_; }
+
     /// Asks the program to end after this frame.
     void Quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -99,6 +104,7 @@ class Engine {
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
     bool quit_requested_ = false;
+    bool in_background_ = false;
 };
 
 }  // namespace fd

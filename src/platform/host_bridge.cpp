@@ -28,7 +28,7 @@ void HostBridge::ShowRewardedVideo(RewardKind kind, Handler on_success) {
 }
 
 void HostBridge::ShowInterstitial() {
-    Log("host: interstitial requested");
+    LogDebug("host: interstitial requested");
     if (host_)
         host_->RequestInterstitial();
 }

@@ -10,7 +10,9 @@ namespace fd {
 LocalHostConnection::LocalHostConnection(Engine& engine) {
     Bridge().SetMainThreadPoster(
         [&engine](std::function<void()> task) { engine.Post(std::move(task)); });
-    Bridge().SetHost(std::make_unique<LocalHost>(Bridge()));
+    auto host = std::make_unique<LocalHost>(Bridge());
+    host_ = host.get();
+    Bridge().SetHost(std::move(host));
 }
 
 LocalHostConnection::~LocalHostConnection() {

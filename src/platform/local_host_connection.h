@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/local_host.h"
 
 namespace fd {
 
@@ -13,6 +14,12 @@ class LocalHostConnection {
     ~LocalHostConnection();
     LocalHostConnection(const LocalHostConnection&) = delete;
     LocalHostConnection& operator=(const LocalHostConnection&) = delete;
+
+    /// The connected host, to script or to furnish with pages and a video stand-in.
+    LocalHost& host() { return *host_; }
+
+  private:
+    LocalHost* host_ = nullptr;
 };
 
 }  // namespace fd

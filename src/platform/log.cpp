@@ -1,6 +1,8 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace fd {
 namespace {
@@ -15,7 +17,24 @@ bool& ToStderr() {
     return enabled;
 }
 
+bool& DebugOn() {
+    static bool enabled = [] {
+        const char* value = std::getenv("FACEDOWN_LOG_DEBUG");
+        return value && std::strcmp(value, "1") == 0;
+    }();
+    return enabled;
+}
+
 }  // namespace
+
+void LogDebug(const std::string& line) {
+    if (DebugOn())
+        Log("debug: " + line);
+}
+
+void SetLogDebug(bool enabled) {
+    DebugOn() = enabled;
+}
 
 void Log(const std::string& line) {
     if (ToStderr())

@@ -9,6 +9,13 @@ namespace fd {
 /// Writes one plain-text diagnostic line to the engine's log. Nothing in the game depends on it.
 void Log(const std::string& line);
 
+/// Writes a debug-level line: dropped unless debug lines are on (SetLogDebug, or the
+/// environment variable FACEDOWN_LOG_DEBUG=1), then handled like any other line.
+void LogDebug(const std::string& line);
+
+/// Turns debug-level lines on or off.
+void SetLogDebug(bool enabled);
+
 /// Where log lines go besides standard error; tests capture them to assert on diagnostics.
 using LogSink = std::function<void(const std::string&)>;
 

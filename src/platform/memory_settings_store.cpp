@@ -1,5 +1,7 @@
 #include "platform/memory_settings_store.h"
 
+#include <utility>
+
 #include "platform/log.h"
 
 namespace fd {
@@ -13,12 +15,7 @@ int MemorySettingsStore::ReadInt(const std::string& key) {
 }
 
 void MemorySettingsStore::WriteInt(const std::string& key, int value) {
-    auto it = values_.find(key);
-    if (it != values_.end() && !std::holds_alternative<int>(it->second)) {
-        Log("settings: refused to store an integer under text key " + key);
-        return;
-    }
-    values_[key] = value;
+    Store(key, value);
 }
 
 std::string MemorySettingsStore::ReadString(const std::string& key) {
@@ -30,12 +27,18 @@ std::string MemorySettingsStore::ReadString(const std::string& key) {
 }
 
 void MemorySettingsStore::WriteString(const std::string& key, const std::string& value) {
+    Store(key, value);
+}
+
+void MemorySettingsStore::Store(const std::string& key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end() && !std::holds_alternative<std::string>(it->second)) {
-        Log("settings: refused to store a text under integer key " + key);
+    if (it == values_.end()) {
+        values_.emplace(key, std::move(value));
         return;
     }
-    values_[key] = value;
+    if (it->second.index() != value.index())
+        Log(TypeChangeNote(key, std::holds_alternative<int>(value)));
+    it->second = std::move(value);
 }
 
 bool MemorySettingsStore::Contains(const std::string& key) {

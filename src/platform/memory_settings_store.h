@@ -19,7 +19,11 @@ class MemorySettingsStore : public SettingsStore {
     bool Contains(const std::string& key) override;
 
   private:
-    std::map<std::string, std::variant<int, std::string>> values_;
+    using Value = std::variant<int, std::string>;
+
+    void Store(const std::string& key, Value value);
+
+    std::map<std::string, Value> values_;
 };
 
 }  // namespace fd

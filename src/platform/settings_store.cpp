@@ -12,6 +12,11 @@ std::unique_ptr<SettingsStore>& Slot() {
 
 }  // namespace
 
+std::string TypeChangeNote(const std::string& key, bool now_integer) {
+    return now_integer ? "settings: " + key + " held a text; it now holds an integer"
+                       : "settings: " + key + " held an integer; it now holds a text";
+}
+
 SettingsStore& Settings() {
     return *Slot();
 }

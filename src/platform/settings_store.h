@@ -6,7 +6,8 @@
 namespace fd {
 
 /// The persistent key-value store of 32-bit integers and texts that outlives scenes and runs.
-/// A key keeps the type it was first written with; a read of the other type gives the default.
+/// A key holds the type it was last written with; a read of the other type gives the default, as
+/// if the key were absent, and a write of the other type replaces value and type alike.
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;
@@ -22,6 +23,9 @@ class SettingsStore {
     /// Whether `key` has ever been written, with either type.
     virtual bool Contains(const std::string& key) = 0;
 };
+
+/// The log line for a write that changes the type a key holds.
+std::string TypeChangeNote(const std::string& key, bool now_integer);
 
 /// The store the whole game uses. One of the few globals: it outlives every scene.
 SettingsStore& Settings();

@@ -331,4 +331,28 @@ std::string Diccionario::NewColorAvailable() {
     return Text("NewColorAvailable");
 }
 
+std::string Diccionario::HowToPlayTitle() {
+    return Text("HowToPlayTitle");
+}
+
+std::string Diccionario::HowToPlayPick() {
+    return Text("HowToPlayPick");
+}
+
+std::string Diccionario::HowToPlayAsk() {
+    return Text("HowToPlayAsk");
+}
+
+std::string Diccionario::HowToPlayLower() {
+    return Text("HowToPlayLower");
+}
+
+std::string Diccionario::HowToPlayName() {
+    return Text("HowToPlayName");
+}
+
+std::string Diccionario::MoreGamesTitle() {
+    return Text("MoreGamesTitle");
+}
+
 }  // namespace fd

@@ -145,6 +145,15 @@ class Diccionario {
     static std::string ChestReseted();
     /// Roulette prize that unlocks a colour.
     static std::string NewColorAvailable();
+    /// Title of the "How to play" page.
+    static std::string HowToPlayTitle();
+    /// The rules in four lines: secret picks, yes/no questions, lowering cards, naming.
+    static std::string HowToPlayPick();
+    static std::string HowToPlayAsk();
+    static std::string HowToPlayLower();
+    static std::string HowToPlayName();
+    /// Title of the more-games page.
+    static std::string MoreGamesTitle();
 };
 
 }  // namespace fd

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ads/promoted_games.h"
-#include "ads/video_player.h"
 #include "content/menu/carousel_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "platform/video/video_player.h"
 
 namespace fd {
 namespace {
@@ -20,7 +20,8 @@ class CarouselTest : public ::testing::Test {
     void SetUp() override { Fresh(kFrame); }
 
     // A new scene with the built carousel, its lists replaced by `games` before it starts.
-    void Fresh(float frame, std::vector<PromotedGame> games = {{"org.example.one", "a", "One"}}) {
+    void Fresh(float frame,
+               std::vector<PromotedGame> games = {{"org.example.one", "promo/duel", "One"}}) {
         frame_ = frame;
         engine.RegisterScene("ads", [games](Scene& scene) {
             SceneObject& canvas = scene.CreateObject("Canvas");
@@ -99,13 +100,54 @@ TEST_F(CarouselTest, OneGameFadesInHoldsAndFadesOutEverySixSecondsAtAnyFrameRate
         const Color scene_colour = carousel().nameHolder->color;
         for (const Sample& s : samples) {
             RunTo(s.at);
-            // A fade ends a frame late at most, and each cycle waits a frame after each fade.
-            EXPECT_NEAR(IconOpacity(), s.opacity, 4 * frame / 0.5f + 1e-3f)
+            // Sampled at frame ends, so to within a frame.
+            EXPECT_NEAR(IconOpacity(), s.opacity, frame / 0.5f + 1e-3f)
                 << s.at << " s, frame " << frame;
             EXPECT_FLOAT_EQ(NameOpacity(), IconOpacity());
         }
         EXPECT_EQ(carousel().nameHolder->color.r, scene_colour.r);  // opacity only
     }
+}
+
+// A late frame in each fade would add up: after ten cycles the carousel would be twenty
+// frames behind. The next game's name must appear exactly one period after the last.
+TEST_F(CarouselTest, EachGameFollowsExactlyOnePeriodLaterAtAnyFrameRate) {
+    for (float frame : {1.0f / 60, 1.0f / 10}) {
+        Fresh(frame, {{"org.example.one", "a", "One"}, {"org.example.two", "b", "Two"}});
+        const double begun = engine.clock().time();
+        std::vector<double> changes;
+        std::string shown = carousel().nameHolder->text;
+        while (changes.size() < 10) {
+            engine.Frame(frame);
+            if (carousel().nameHolder->text != shown) {
+                shown = carousel().nameHolder->text;
+                changes.push_back(engine.clock().time() - begun);
+            }
+        }
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            EXPECT_NEAR(changes[i], 6.0 * static_cast<double>(i + 1), 1e-4) << "frame " << frame;
+    }
+}
+
+// The build's own clip plays into the icon; a game whose clip is missing keeps an empty icon
+// under its fading name, says so once, and the next game plays as usual.
+TEST_F(CarouselTest, AMissingClipLeavesTheIconEmptyAndTheCarouselMovesOn) {
+    LogCapture log;
+    Fresh(kFrame,
+          {{"org.example.one", "promo/none", "One"}, {"org.example.two", "promo/duel", "Two"}});
+    RunTo(1);
+    EXPECT_FLOAT_EQ(IconOpacity(), 0);
+    EXPECT_FLOAT_EQ(NameOpacity(), 1);
+    RunTo(7);
+    EXPECT_EQ(carousel().nameHolder->text, "Two");
+    EXPECT_FLOAT_EQ(IconOpacity(), 1);
+    ASSERT_NE(carousel().iconHolder->texture, nullptr);
+    EXPECT_EQ(carousel().iconHolder->texture->path, "video:promo/duel");
+    RunTo(13.5);  // the missing clip's second turn
+    int reports = 0;
+    for (const std::string& line : log.lines())
+        reports += line.find("promo/none") != std::string::npos;
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(CarouselTest, GamesFollowInTurnAndWrapAround) {

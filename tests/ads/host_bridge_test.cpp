@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "ads/Core.h"
 #include "platform/engine.h"
 #include "platform/local_host.h"
@@ -68,6 +71,49 @@ TEST_F(HostBridgeTest, LocalHostLogsRequestsAndFollowsItsPolicy) {
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(local.requests(), (std::vector<std::string>{"video:2", "video:1", "interstitial",
                                                           "service", "other-games", "hide"}));
+}
+
+// Only a video watched to the end pays; a scripted outcome decides one video and no more,
+// and a host without videos answers nothing, whatever it was scripted to do.
+TEST_F(HostBridgeTest, LocalHostPaysOnlyForAVideoWatchedToTheEnd) {
+    using Outcome = LocalHost::Outcome;
+    struct Case {
+        const char* what;
+        std::optional<Outcome> next;
+        std::optional<bool> watched;  // the presenter's answer, none without a presenter
+        bool available;
+        int paid;
+    };
+    const Case cases[] = {
+        {"no presenter grants at once", std::nullopt, std::nullopt, true, 1},
+        {"watched to the end", std::nullopt, true, true, 1},
+        {"closed early", std::nullopt, false, true, 0},
+        {"scripted grant skips the presenter", Outcome::Grant, false, true, 1},
+        {"scripted failure", Outcome::Fail, true, true, 0},
+        {"scripted cancel", Outcome::Cancel, true, true, 0},
+        {"no videos at all", Outcome::Grant, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        bridge.Reset();
+        auto host = std::make_unique<LocalHost>(bridge);
+        LocalHost& local = *host;
+        bridge.SetHost(std::move(host));
+        if (c.watched) {
+            local.set_presenter(
+                [&c](const std::string&, std::function<void(bool)> done) { done(*c.watched); });
+        }
+        if (c.next)
+            local.set_next_outcome(*c.next);
+        local.set_videos_available(c.available);
+        int paid = 0;
+        bridge.ShowRewardedVideo(RewardKind::AddCoin, [&] { ++paid; });
+        EXPECT_EQ(paid, c.paid) << c.what;
+        // The next video is the presenter's again (or granted at once without one).
+        local.set_presenter(nullptr);
+        local.set_videos_available(true);
+        bridge.ShowRewardedVideo(RewardKind::AddCoin, [&] { ++paid; });
+        EXPECT_EQ(paid, c.paid + 1) << c.what << ", then one more";
+    }
 }
 
 TEST_F(HostBridgeTest, HandlerOfAComponentFromAnEndedSceneDoesNothing) {

@@ -96,6 +96,10 @@ TEST_F(RosterFiles, RejectsBrokenFilesWithAReason) {
          "field \"number\" is not a whole number"},
         {"huge number", RosterText(CardWith("\"number\": 7", "\"number\": 99999999999")),
          "field \"number\" is out of range"},
+        {"number beyond any range", RosterText(CardWith("\"number\": 7", "\"number\": 1e999")),
+         "line 1, column "},
+        {"huge board", R"({"board": -1e400, "folder": "default", "title": "T", "cards": []})",
+         "number overflow"},
         {"name as null", RosterText(CardWith("\"Ana\"", "null")), "field \"nombre\" is not a text"},
     };
     for (const Case& test : cases) {

@@ -80,5 +80,52 @@ TEST_F(DriverTest, TheWheelTurnsForOneFrame) {
     EXPECT_NE(ErrorOf("wheel up").find("not a number"), std::string::npos);
 }
 
+// Each of these once looped for ever, wrapped an integer or aborted the driver.
+TEST_F(DriverTest, ArgumentsThatCouldHangOrOverflowAnswerWithAnError) {
+    driver.Execute("load menu");
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"advance 1 0", "a frame's duration must be from 0.0001"},
+        {"advance 1 -0.1", "a frame's duration"},
+        {"advance 1 1e-9", "a frame's duration"},
+        {"advance 1 nan", "not a number"},
+        {"advance -1", "the seconds to run must be from 0"},
+        {"advance 1e30", "the seconds to run"},
+        {"advance inf", "not a number"},
+        {"frames 1 0", "a frame's duration"},
+        {"frames -3", "the frame count must be from 0"},
+        {"frames 1e12", "out of the integer range"},
+        {"timescale 1e30", "the time scale must be from 0 to 100"},
+        {"timescale -1", "the time scale"},
+        {"set COINS int 3000000000", "out of the integer range"},
+        {"set COINS int -1e300", "out of the integer range"},
+        {"seed 1e40", "out of the integer range"},
+        {"set COINS int 2.5", "not a whole number"},
+        {"expect /", "missing argument 2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(ErrorOf(c.line).find(c.reason), std::string::npos) << c.line;
+    const double before = engine.clock().real_time();
+    EXPECT_TRUE(driver.Execute("advance 0.5 0.25").value("ok", false));
+    EXPECT_DOUBLE_EQ(engine.clock().real_time(), before + 0.5);
+    EXPECT_TRUE(driver.Execute("timescale 0").value("ok", false));
+}
+
+TEST_F(DriverTest, BytesThatAreNotUtf8AreAnErrorInALineAndReplacedInAStoredText) {
+    for (const char* line : {"set LANGUAGE text \xff\xfe", "get \xc3", "text \xed\xa0\x80",
+                             "load \xf8\x88\x80\x80\x80"}) {
+        const nlohmann::json answer = driver.Execute(line);
+        EXPECT_EQ(answer.value("error", ""), "the line is not UTF-8 text");
+        EXPECT_NO_THROW(Dump(answer));
+    }
+    Settings().WriteString("LANGUAGE", "E\xffS");
+    const nlohmann::json answer = driver.Execute("get LANGUAGE");
+    EXPECT_NE(Dump(answer).find("E\xef\xbf\xbdS"), std::string::npos) << "U+FFFD replaces it";
+    EXPECT_TRUE(driver.Execute("set NAME text Jos\xc3\xa9 \xe4\xb8\xad").value("ok", false));
+}
+
 }  // namespace
 }  // namespace fd

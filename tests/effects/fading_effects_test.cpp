@@ -101,8 +101,8 @@ TEST_F(FadingEffectsTest, BlinkAlphaFadesOutInAndHoldsAtAnyFrameRate) {
         EXPECT_FLOAT_EQ(GroupOpacity(b), 1);  // jumps to full opacity, then fades out
         for (const Sample& s : samples) {
             RunTo(s.at);
-            // Each fade ends with one frame at its target, so the chain lags a frame a fade.
-            EXPECT_NEAR(GroupOpacity(b), s.opacity, 4 * frame / 0.5f + 1e-3)
+            // Each fade ends in the frame that reaches its target: no lag builds up.
+            EXPECT_NEAR(GroupOpacity(b), s.opacity, frame / 0.5f + 1e-3)
                 << s.at << " s, frame " << frame;
         }
     }

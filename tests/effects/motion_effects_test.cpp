@@ -158,6 +158,7 @@ TEST_F(MotionEffectsTest, SpinSpeedsComeFromTheirBounds) {
     };
     const Case cases[] = {
         {"a zero minimum never turns", 0, 50, 0},
+        {"a speed of exactly one turns", 1, 1, 1},
         {"a one-wide range turns at its minimum", 30, 31, 30},
         {"equal bounds turn at that speed", 45, 45, 45},
         {"a minimum above the maximum turns at the minimum", 40, 20, 40},

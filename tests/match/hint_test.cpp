@@ -175,6 +175,21 @@ TEST_F(HintTest, RevealsTheOpponentsValueOfTheOnlyDifferingAttribute) {
     }
 }
 
+// The last card of the board counts like any other: with it and one more raised, the hint
+// still finds an attribute on which they differ.
+TEST_F(HintTest, TheLastCardCountsAmongTheRaisedCards) {
+    ControlPartida& c = LoadMatch(0);
+    PickSecrets(2, 5);
+    c.turnoDe = 1;
+    fichaAtributos& first = Card(c.tableroJugador, 1);
+    fichaAtributos& last = Card(c.tableroJugador, 24);
+    static_cast<CardAttributes&>(last) = first;
+    last.nombre = "Ultima";
+    last.tieneSombrero = !first.tieneSombrero;  // the one attribute on which they differ
+    Lower(c.tableroJugador, [&](const auto& card) { return &card == &first || &card == &last; });
+    EXPECT_EQ(Draw(5), (std::map<std::string, int>{{"hat", 5}}));
+}
+
 TEST_F(HintTest, ShowsNothingWhenTheRaisedCardsAgreeOnEverything) {
     ControlPartida& c = LoadMatch(0);
     PickSecrets(2, 5);

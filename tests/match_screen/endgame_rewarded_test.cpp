@@ -72,6 +72,16 @@ TEST_F(EndgameRewardedTest, TheDoubleAddsTheResultsCoinsOnceMore) {
     }
 }
 
+TEST_F(EndgameRewardedTest, AFullPurseAndMatchCountStayFullThroughTheResultAndTheDouble) {
+    store().WriteInt("COINS", 2147483647);
+    store().WriteInt("GAMES_DONE", 2147483647);
+    EndMatch(true);
+    EXPECT_EQ(store().ReadInt("COINS"), 2147483647);
+    EXPECT_EQ(store().ReadInt("GAMES_DONE"), 2147483647);
+    ASSERT_TRUE(Tap(kDouble));
+    EXPECT_EQ(store().ReadInt("COINS"), 2147483647);
+}
+
 TEST_F(EndgameRewardedTest, APendingRewardElsewhereIsWaitedForInRealTime) {
     EndMatch(true);
     ASSERT_TRUE(Tap(kDouble));
@@ -109,6 +119,34 @@ TEST_F(EndgameRewardedTest, NothingDueWhenTheCheckLooksReOffersTheVideos) {
     EXPECT_TRUE(Interactable(Offer("confirm")));
     EXPECT_TRUE(Shown(kDouble));
     EXPECT_FALSE(HintShown());
+}
+
+// A video that failed or was abandoned must leave both offers alive for another try.
+TEST_F(EndgameRewardedTest, AfterAFailedVideoASecondTapAsksForANewOne) {
+    StartPlaying(1, 1);
+    grant_videos = false;
+    ASSERT_TRUE(Tap("Canvas/panelJuego/help"));
+    ASSERT_TRUE(Tap(Offer("video")));
+    ASSERT_TRUE(Tap(Offer("video")));
+    EXPECT_EQ(VideoRequests(), 2) << "the hint";
+    Screen().ShowGameResult(true);
+    ASSERT_TRUE(Tap(kDouble));
+    ASSERT_TRUE(Tap(kDouble));
+    EXPECT_EQ(VideoRequests(), 4) << "the double";
+    grant_videos = true;
+    ASSERT_TRUE(Tap(kDouble));
+    EXPECT_EQ(store().ReadInt("COINS"), 8);
+}
+
+TEST_F(EndgameRewardedTest, ARequestWhileAnotherResultIsPendingIsIgnored) {
+    StartPlaying(1, 1);
+    ASSERT_TRUE(Tap("Canvas/panelJuego/help"));
+    store().WriteInt("REWARD_STATUS", -1);
+    ASSERT_TRUE(Interactable(Offer("video")));
+    EXPECT_TRUE(Tap(Offer("video")));
+    EXPECT_EQ(VideoRequests(), 0);
+    EXPECT_EQ(store().ReadInt("HELP1"), 0);
+    EXPECT_EQ(store().ReadInt("REWARD_STATUS"), -1);
 }
 
 TEST_F(EndgameRewardedTest, AFailedVideoLeavesTheOfferAndNoNetworkDisablesIt) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "menu/menu_fixture.h"
 
 namespace fd {
@@ -53,6 +56,29 @@ TEST_F(CoinVideoTest, EveryReportPaysOnceAndOnlyWhileTheMenuLasts) {
     Load("room1");
     Bridge().ReportRewardEarned("1");
     EXPECT_EQ(store().ReadInt("COINS"), 6);
+}
+
+// Nonsense left in the balance by a foreign file: what is shown and paid stays sensible.
+TEST_F(CoinVideoTest, AStoredBalanceOutOfRangeOrTypeIsShownBoundedAndHealedByTheVideo) {
+    struct Case {
+        const char* label;
+        std::function<void()> store_it;
+        const char* shown;
+        int after_video;
+    };
+    const Case cases[] = {
+        {"text", [this] { store().WriteString("COINS", "35"); }, "x0", 2},
+        {"negative", [this] { store().WriteInt("COINS", -1); }, "x0", 2},
+        {"largest", [this] { store().WriteInt("COINS", 2147483647); }, "x2147483647", 2147483647},
+    };
+    for (const Case& c : cases) {
+        c.store_it();
+        StartMenu();
+        EXPECT_EQ(Label(), c.shown) << c.label;
+        WatchVideo();
+        EXPECT_EQ(store().ReadInt("COINS"), c.after_video) << c.label;
+        EXPECT_EQ(Label(), "x" + std::to_string(c.after_video)) << c.label;
+    }
 }
 
 }  // namespace

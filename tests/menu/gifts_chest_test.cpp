@@ -52,8 +52,9 @@ TEST_F(GiftsChestTest, OpeningPaysOnceAndStartsTheWait) {
 
 TEST_F(GiftsChestTest, CountdownShowsHoursMinutesAndSeconds) {
     const std::pair<std::chrono::seconds, const char*> cases[] = {
-        {12h - 1s, "11:59:59"}, {11h + 5min + 9s, "11:05:09"}, {9min + 5s, "0:09:05"},
-        {59s, "0:00:59"},       {100h, "100:00:00"},
+        {12h - 1s, "11:59:59"}, {11h + 5min + 9s, "11:05:09"},
+        {9min + 5s, "0:09:05"}, {59s, "0:00:59"},
+        {12h, "12:00:00"},
     };
     for (auto [left, text] : cases) {
         ChestIn(left);
@@ -137,14 +138,34 @@ TEST_F(GiftsChestTest, UnreadableStoredTimeOffersOneChestAndRepairsTheKey) {
     }
 }
 
-TEST_F(GiftsChestTest, StoreThatCannotHoldTheTimeKeepsTheChestClosed) {
-    Settings().WriteInt("NEXT_CHEST", 5);  // an integer key refuses texts
+TEST_F(GiftsChestTest, IntegerChestTimeIsReplacedByATextAndPaysOnce) {
+    Settings().WriteInt("NEXT_CHEST", 5);
     Show();
-    EXPECT_FALSE(ChestOffered());
+    EXPECT_TRUE(ChestOffered());
     gifts().LootChest();
+    const int once = Coins();
     gifts().LootChest();
-    Run(1);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_GT(once, 0);
+    EXPECT_EQ(Coins(), once);
+    EXPECT_EQ(Settings().ReadString("NEXT_CHEST"), FormatUtc(device().now + 12h));
+}
+
+// A due time past one period (a clock turned back, a foreign file) comes back to one period.
+TEST_F(GiftsChestTest, NoCountdownIsLongerThanThePeriod) {
+    ChestIn(12h + 1s);
+    Show();
+    Run(0.5f);
+    EXPECT_EQ(gifts().chestCountdown->text, Diccionario::nextChest("12:00:00"));
+    EXPECT_EQ(Settings().ReadString("NEXT_CHEST"), FormatUtc(device().now + 12h));
+    Hide();
+    Settings().WriteString("NEXT_CHEST", "9999-12-31 23:59:59");
+    gifts().hoursBetweenChest = 2;
+    Show();
+    Run(0.5f);
+    EXPECT_EQ(gifts().chestCountdown->text, Diccionario::nextChest("2:00:00"));
+    device().now += 2h;
+    Run(0.5f);
+    EXPECT_TRUE(ChestOffered());
 }
 
 TEST_F(GiftsChestTest, TooLongAWaitToStorePaysNothing) {

@@ -64,6 +64,26 @@ TEST_F(GiftsRouletteTest, ReadinessFollowsTheFinishedMatches) {
     }
 }
 
+TEST_F(GiftsRouletteTest, StoredNonsenseInTheCountShowsABoundedCount) {
+    struct Case {
+        int stored;
+        std::string label;
+        int after_one_more;
+    };
+    const Case cases[] = {
+        {-3, Diccionario::RouletteReadyIn(5), 1},
+        {-2147483643, Diccionario::RouletteReadyIn(5), 1},
+        {2147483647, Diccionario::RouletteReady(), 2147483647},
+    };
+    for (const Case& c : cases) {
+        Ready(c.stored);
+        EXPECT_EQ(gifts().rouletteLabel->text, c.label) << c.stored;
+        gifts().AddGame();
+        EXPECT_EQ(Settings().ReadInt("GAMES_DONE"), c.after_one_more) << c.stored;
+        Hide();
+    }
+}
+
 TEST_F(GiftsRouletteTest, OneMoreGameAtFourMakesItReady) {
     Ready(4);
     gifts().StartOrStopRoulette();  // not ready: refused
@@ -186,6 +206,18 @@ TEST_F(GiftsRouletteTest, StoppingBeforeTheFirstDrawPaysPointerZero) {
     gifts().StartOrStopRoulette();
     EXPECT_EQ(Coins(), 5);
     EXPECT_EQ(gifts().lootDetailDesc->text, "x5!");
+}
+
+// Both ends of a range belong to it: a draw of 50 lights pointer 0, 51 and 100 pointer 1.
+TEST_F(GiftsRouletteTest, ADrawAtEitherEndOfARangeLightsItsPointer) {
+    Ready();
+    gifts().rouletteArrowsChanceFrom = {1, 51, 0, 0, 0, 0, 0, 0};
+    gifts().rouletteArrowsChanceTo = {50, 100, 0, 0, 0, 0, 0, 0};
+    LogCapture log;
+    gifts().StartOrStopRoulette();
+    Run(200);  // a thousand draws: each end comes up about ten times
+    EXPECT_FALSE(log.Contains("no pointer")) << "a draw at an end fell through";
+    gifts().StartOrStopRoulette();
 }
 
 TEST_F(GiftsRouletteTest, PointerChoiceFollowsTheRanges) {

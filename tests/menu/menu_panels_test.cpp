@@ -29,17 +29,17 @@ TEST_F(MenuPanelsTest, LanguagePanelWithoutAChangeClosesWithoutReload) {
 TEST_F(MenuPanelsTest, BackKeyClosesTheLanguagePanelAndReloadsInTheNewLanguage) {
     StartMenu();
     MarkScene();
-    const std::string before = Text("Canvas/onePlayer/label");
+    const std::string before = Text("Canvas/column/onePlayer/label");
     ASSERT_TRUE(Tap("Canvas/topBar/buttonLanguage"));
     ASSERT_TRUE(Tap("Canvas/panelLanguages/Panel/DE"));
     EXPECT_EQ(store().ReadString("LANGUAGE"), "DE");
-    EXPECT_EQ(Text("Canvas/onePlayer/label"), before) << "nothing is redrawn before closing";
+    EXPECT_EQ(Text("Canvas/column/onePlayer/label"), before) << "nothing is redrawn before closing";
     engine.input().PressBack();
     engine.Frame(0);
     EXPECT_FALSE(Shown("Canvas/panelConfirmExit")) << "the back key only closed the panel";
     engine.Frame(0);
     EXPECT_TRUE(SceneWasReloaded());
-    EXPECT_EQ(Text("Canvas/onePlayer/label"), Diccionario::Button1Player());
+    EXPECT_EQ(Text("Canvas/column/onePlayer/label"), Diccionario::Button1Player());
     EXPECT_EQ(store().ReadString("LANGUAGE"), "DE");
     EXPECT_FALSE(Shown("Canvas/panelLanguages"));
 }
@@ -76,7 +76,7 @@ TEST_F(MenuPanelsTest, SetUpAndGiftsPanelsAskForAnInterstitialEachWay) {
     StartMenu();
     int expected = 0;
     for (const char* button :
-         {"Canvas/onePlayer", "Canvas/panelConfig/close", "Canvas/bottomRow/gifts"}) {
+         {"Canvas/column/onePlayer", "Canvas/panelConfig/close", "Canvas/bottomRow/gifts"}) {
         ASSERT_TRUE(Tap(button)) << button;
         EXPECT_EQ(Requests("interstitial"), ++expected) << button;
     }
@@ -96,7 +96,7 @@ TEST_F(MenuPanelsTest, StartingWithoutChoosingPlayersStoresOnePlayer) {
 
 TEST_F(MenuPanelsTest, TwoPlayerButtonCarriesIntoTheMatch) {
     StartMenu();
-    ASSERT_TRUE(Tap("Canvas/twoPlayer"));
+    ASSERT_TRUE(Tap("Canvas/column/twoPlayer"));
     ASSERT_TRUE(Tap("Canvas/panelConfig/start"));
     EXPECT_EQ(store().ReadInt("PLAYERS"), 2);
     EXPECT_EQ(Requests("interstitial"), 2) << "opening the set-up page and starting";

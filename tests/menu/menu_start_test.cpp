@@ -16,8 +16,8 @@ TEST_F(MenuStartTest, FreshInstallDrawsEverythingInTheDeviceLanguage) {
     menuControl& menu = StartMenu();
     EXPECT_EQ(store().ReadString("LANGUAGE"), "ES");
     const std::pair<const char*, const char*> captions[] = {
-        {"Canvas/onePlayer/label", "1 Jugador"},
-        {"Canvas/twoPlayer/label", "2 Jugadores"},
+        {"Canvas/column/onePlayer/label", "1 Jugador"},
+        {"Canvas/column/twoPlayer/label", "2 Jugadores"},
         {"Canvas/panelConfig/player1/caption", "Color jugador 1"},
         {"Canvas/panelConfig/player2/caption", "Color jugador 2"},
         {"Canvas/panelConfig/board/caption", "Personajes"},

@@ -12,7 +12,7 @@ class ShopTest : public testing::MenuFixture {
     // Opens the set-up page, as the one-player button does.
     menuControl& OpenSetUp() {
         menuControl& m = StartMenu();
-        EXPECT_TRUE(Tap("Canvas/onePlayer"));
+        EXPECT_TRUE(Tap("Canvas/column/onePlayer"));
         return m;
     }
     bool CanStart() { return At("Canvas/panelConfig/start").GetComponent<Button>()->interactable; }
@@ -98,6 +98,25 @@ TEST_F(ShopTest, AColourCostsItsPriceOnlyWhenTheBalanceCoversIt) {
         EXPECT_EQ(Plays("sounds/buy"), c.bought ? 1 : 0) << c.coins;
         EXPECT_EQ(Plays("sounds/click"), c.bought ? 2 : 0) << "both swatches redrawn";
     }
+}
+
+TEST_F(ShopTest, BuyingOverATextLockKeyOrATextBalanceWorks) {
+    store().WriteInt("P2C", 9);
+    store().WriteString("BOARD_COLOR_9", "locked");
+    store().WriteInt("COINS", 25);
+    OpenSetUp();
+    EXPECT_TRUE(Locked("player2"));
+    ASSERT_TRUE(Tap("Canvas/panelConfig/player2/swatch/locked/buy"));
+    EXPECT_EQ(store().ReadInt("BOARD_COLOR_9"), 1);
+    EXPECT_EQ(store().ReadInt("COINS"), 5);
+    EXPECT_FALSE(Locked("player2"));
+    EXPECT_TRUE(CanStart());
+
+    store().WriteString("COINS", "100");  // a text is no balance: nothing to spend
+    store().WriteInt("BOARD_COLOR_9", 0);
+    OpenSetUp();
+    ASSERT_TRUE(Tap("Canvas/panelConfig/player2/swatch/locked/buy"));
+    EXPECT_TRUE(Locked("player2"));
 }
 
 TEST_F(ShopTest, ABoardBoughtStaysOwned) {

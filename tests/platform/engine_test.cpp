@@ -67,6 +67,27 @@ TEST_F(EngineFixture, UnknownSceneIsLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains("nowhere"));
 }
 
+TEST_F(EngineFixture, InTheBackgroundNoTimePassesAndTheSoundWaits) {
+    auto& audio = static_cast<RecordingAudioOutput&>(engine.audio());
+    bool ran = false;
+    engine.active_scene()->scheduler().Call(probe, "later", 0.5f, [&] { ran = true; });
+    const int updates = probe->updates;
+    engine.SetInBackground(true);
+    engine.SetInBackground(true);
+    engine.RunFrames(3, 1.0f);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(probe->updates, updates);
+    EXPECT_EQ(engine.clock().real_time(), 0.0);
+
+    engine.SetInBackground(false);
+    engine.Frame(0.6f);
+    EXPECT_TRUE(ran) << "the call is due half a second after the return, not before";
+    std::vector<std::string> kinds;
+    for (const AudioEvent& e : audio.events())
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"pause", "resume"})) << "each change said once";
+}
+
 TEST_F(EngineFixture, DelayedCallsRunAtTheirDueTimeAndCancelByName) {
     probe->time_source = nullptr;
     std::vector<double> seen;

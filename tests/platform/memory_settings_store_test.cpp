@@ -12,10 +12,11 @@ TEST(MemorySettingsStore, MissingKeysReadAsDefaults) {
     EXPECT_FALSE(store.Contains("COINS"));
 }
 
-TEST(MemorySettingsStore, KeyKeepsItsType) {
+TEST(MemorySettingsStore, TheStoredTypeFollowsTheWriter) {
     MemorySettingsStore store;
-    store.WriteInt("COINS", 7);
     store.WriteString("COINS", "seven");
+    EXPECT_EQ(store.ReadInt("COINS"), 0);
+    store.WriteInt("COINS", 7);
     EXPECT_EQ(store.ReadInt("COINS"), 7);
     EXPECT_EQ(store.ReadString("COINS"), "");
     EXPECT_TRUE(store.Contains("COINS"));

@@ -161,6 +161,12 @@ TEST_F(FixedMessagesTest, EveryParameterlessOperationShowsItsOwnRowInEveryVarian
         {"RouletteReady", D::RouletteReady},
         {"ChestReseted", D::ChestReseted},
         {"NewColorAvailable", D::NewColorAvailable},
+        {"HowToPlayTitle", D::HowToPlayTitle},
+        {"HowToPlayPick", D::HowToPlayPick},
+        {"HowToPlayAsk", D::HowToPlayAsk},
+        {"HowToPlayLower", D::HowToPlayLower},
+        {"HowToPlayName", D::HowToPlayName},
+        {"MoreGamesTitle", D::MoreGamesTitle},
     };
     for (const auto& row : rows) {
         const Message* message = FindMessage(row.id);

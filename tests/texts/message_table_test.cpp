@@ -54,7 +54,7 @@ TEST_F(MessageLookupTest, IdsListTheTableInOrderAndLookUpInTheStoredLanguage) {
     const auto ids = MessageIds();
     ASSERT_EQ(ids.size(), MessageTable().size());
     EXPECT_EQ(ids.front(), "CoinSelection");
-    EXPECT_EQ(ids.back(), "NewColorAvailable");
+    EXPECT_EQ(ids.back(), "MoreGamesTitle");
     UseLanguage("FR");
     EXPECT_EQ(MessageText("GameStart"), "La partie commence!");
     EXPECT_EQ(MessageText("RouletteReadyIn"), "Roulette prête en {n} jeux!");

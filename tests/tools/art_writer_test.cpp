@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "tools/art/app_icon_painter.h"
 #include "tools/art/canvas.h"
 #include "tools/art/coin_painter.h"
 
@@ -76,6 +77,12 @@ std::set<std::string> ExpectedFiles() {
           "bigote",         "sombrero",       "accesoriopelo", "si",          "no"}) {
         files.insert(std::string("icons/") + hint + ".png");
     }
+    // The carousel's clips.
+    files.insert("promo/duel.ogv");
+    files.insert("promo/party.ogv");
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        files.insert("app_icon/" + std::to_string(size) + ".png");
+    }
     for (const char* folder : {"default", "1", "2"}) {
         files.insert(std::string("chars/") + folder + "/back.png");
         files.insert(std::string("textures/board_") + folder + ".png");
@@ -101,6 +108,10 @@ TEST(ArtWriter, WritesEveryPictureTheGameLoads) {
         }
     }
     EXPECT_EQ(found, ExpectedFiles());
+
+    // Each clip stays small enough to ship with the game.
+    for (const char* clip : {"promo/duel.ogv", "promo/party.ogv"})
+        EXPECT_LT(fs::file_size(out.path() / clip), 300u * 1024u) << clip;
 
     const Picture portrait = Load(out.path() / "chars/2/Materials/24.png");
     EXPECT_EQ(portrait.width, 256);
@@ -171,6 +182,27 @@ TEST(ArtWriter, UnwritableFolderIsReportedNotFatal) {
     EXPECT_EQ(writer.failures(), 6);
     EXPECT_TRUE(log.Contains("cannot create folder"));
     EXPECT_TRUE(fs::exists(out.path() / "icons/star.png"));
+}
+
+TEST(AppIcon, KeepsADarkMarkOnALightCardAtEverySize) {
+    for (int size : kAppIconSizes) {
+        Canvas canvas(size, size);
+        DrawAppIcon(canvas);
+        int dark = 0;
+        int light = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const Rgba p = canvas.At(x, y);
+                const float brightness = (p.r + p.g + p.b) / 3;
+                dark += p.a > 0.9f && brightness < 0.2f;
+                light += p.a > 0.9f && brightness > 0.75f;
+            }
+        }
+        // At 16 px the mark is a handful of pixels; it must still stand out from the card.
+        EXPECT_GE(dark, size * size / 40) << size;
+        EXPECT_GE(light, size * size / 10) << size;
+        EXPECT_LT(canvas.At(0, 0).a, 0.5f) << "the tile's corners are rounded off: " << size;
+    }
 }
 
 TEST(CoinFaces, DifferClearlyInsideTheRim) {

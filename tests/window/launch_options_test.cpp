@@ -6,11 +6,13 @@ namespace fd {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const ParsedLaunch p =
-        ParseLaunchOptions({"--fullscreen", "--size", "720x1560", "--lang", "es", "--data-dir",
-                            "/tmp/fd", "--screenshot", "shot.png", "--after", "2.5"});
+    const ParsedLaunch p = ParseLaunchOptions({"--fullscreen", "--size", "720x1560", "--lang", "es",
+                                               "--data-dir", "/tmp/fd", "--screenshot", "shot.png",
+                                               "--after", "2.5", "--no-videos", "--offline"});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.fullscreen);
+    EXPECT_TRUE(p.options.no_videos);
+    EXPECT_TRUE(p.options.offline);
     EXPECT_EQ(p.options.width, 720);
     EXPECT_EQ(p.options.height, 1560);
     EXPECT_EQ(p.options.language, "ES");
@@ -18,6 +20,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(p.options.screenshot, std::filesystem::path("shot.png"));
     EXPECT_DOUBLE_EQ(p.options.screenshot_after, 2.5);
     EXPECT_FALSE(p.options.headless_seconds);
+    EXPECT_FALSE(ParseLaunchOptions({}).options.no_videos);
+    EXPECT_FALSE(ParseLaunchOptions({}).options.offline);
 }
 
 TEST(LaunchOptions, HeadlessTakesAnOptionalNumberOfSeconds) {

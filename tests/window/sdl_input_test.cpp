@@ -29,8 +29,8 @@ TEST(SdlInput, WheelNotchesAreTheTurnThePlayerMade) {
         e.type = SDL_MOUSEWHEEL;
         e.wheel.preciseY = c.precise_y;
         e.wheel.direction = c.direction;
-        input.Handle(e, engine, Letterbox());
-        input.Handle(e, engine, Letterbox());
+        input.Handle(e, engine, WindowScreen());
+        input.Handle(e, engine, WindowScreen());
         EXPECT_FLOAT_EQ(engine.input().wheel(), 2 * c.wheel) << "notches of a frame add up";
         engine.Frame(0);
         EXPECT_EQ(engine.input().wheel(), 0) << "and end with it";

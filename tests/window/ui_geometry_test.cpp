@@ -1,11 +1,14 @@
 #include "platform/gl/ui_geometry.h"
 
+#include <functional>
+#include <ostream>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
-#include "ui_scene_fixture.h"
+#include "support/ui_scene_fixture.h"
 
 namespace fd {
 namespace {
@@ -37,27 +40,89 @@ struct UiGeometryTest : UiSceneFixture {
     }
 };
 
-TEST_F(UiGeometryTest, QuadsShareARunUntilThePictureChanges) {
-    Build([this](Scene& s, SceneObject& c) {
-        Panel(s, c, "plain").AddComponent<Image>();  // no picture: suits any run
-        Panel(s, c, "a").AddComponent<Image>().sprite = picture;
-        Panel(s, c, "b").AddComponent<RawImage>().texture = picture;
-        Panel(s, c, "plain2").AddComponent<Image>();
-        Panel(s, c, "text").AddComponent<TextLabel>().text = "Hi";
-        Panel(s, c, "c").AddComponent<Image>().sprite = picture;
-        Panel(s, c, "d").AddComponent<Image>().sprite = other;
-    });
-    Draw();
-    ASSERT_EQ(geometry.batches().size(), 4u);
-    EXPECT_EQ(geometry.batches()[0].texture, picture);
-    EXPECT_EQ(geometry.batches()[0].quads, 4);
-    EXPECT_TRUE(geometry.batches()[1].glyph_atlas);
-    EXPECT_EQ(geometry.batches()[1].quads, 2);
-    EXPECT_EQ(geometry.batches()[2].texture, picture);
-    EXPECT_EQ(geometry.batches()[3].texture, other);
-    EXPECT_EQ(Fills(), (std::vector<UiFill>{UiFill::Plain, UiFill::Picture, UiFill::Picture,
-                                            UiFill::Plain, UiFill::Glyph, UiFill::Glyph,
-                                            UiFill::Picture, UiFill::Picture}));
+struct ExpectedRun {
+    UiShade shade;
+    int quads;
+    const char* texture;  // "picture", "other", "atlas" or "" for none
+};
+
+std::vector<ExpectedRun> RunsOf(const UiGeometry& g, const std::shared_ptr<Texture>& picture) {
+    std::vector<ExpectedRun> runs;
+    for (const UiBatch& b : g.batches()) {
+        const char* texture = b.glyph_atlas          ? "atlas"
+                              : !b.textured          ? ""
+                              : b.texture == picture ? "picture"
+                                                     : "other";
+        runs.push_back({b.shade, b.quads, texture});
+    }
+    return runs;
+}
+
+bool operator==(const ExpectedRun& a, const ExpectedRun& b) {
+    return a.shade == b.shade && a.quads == b.quads && std::string(a.texture) == b.texture;
+}
+
+void PrintTo(const ExpectedRun& r, std::ostream* out) {
+    *out << "{shade " << static_cast<int>(r.shade) << ", " << r.quads << " quads, \"" << r.texture
+         << "\"}";
+}
+
+TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBetweenCovers) {
+    using S = UiShade;
+    const struct Case {
+        const char* name;
+        std::function<void(UiGeometryTest&, Scene&, SceneObject&)> fill;
+        std::vector<ExpectedRun> runs;
+    } cases[] = {
+        {"overlapping: a large plain quad takes no texture fetch, pictures share until one changes",
+         [](UiGeometryTest& t, Scene& s, SceneObject& c) {
+             t.Panel(s, c, "plain").AddComponent<Image>();
+             t.Panel(s, c, "a").AddComponent<Image>().sprite = t.picture;
+             t.Panel(s, c, "b").AddComponent<RawImage>().texture = t.picture;
+             t.Panel(s, c, "plain2").AddComponent<Image>();
+             t.Panel(s, c, "text").AddComponent<TextLabel>().text = "Hi";
+             t.Panel(s, c, "c").AddComponent<Image>().sprite = t.picture;
+             t.Panel(s, c, "d").AddComponent<Image>().sprite = t.other;
+         },
+         {{S::Flat, 1, ""},
+          {S::Textured, 2, "picture"},
+          {S::Flat, 1, ""},
+          {S::Textured, 2, "atlas"},
+          {S::Textured, 1, "picture"},
+          {S::Textured, 1, "other"}}},
+        {"a small plain quad rides in the picture's run",
+         [](UiGeometryTest& t, Scene& s, SceneObject& c) {
+             t.Panel(s, c, "a").AddComponent<Image>().sprite = t.picture;
+             Widget(s, c, "dot", {0.5f, 0.5f}, {0, 0}, {40, 40}).AddComponent<Image>();
+             t.Panel(s, c, "b").AddComponent<Image>().sprite = t.picture;
+         },
+         {{S::Textured, 3, "picture"}}},
+        {"side by side: each card's picture and label join the first card's runs",
+         [](UiGeometryTest& t, Scene& s, SceneObject& c) {
+             for (const float x : {-300.0f, 0.0f, 300.0f}) {
+                 Widget(s, c, "card", {0.5f, 0.5f}, {x, 0}, {200, 200})
+                     .AddComponent<Image>()
+                     .sprite = t.picture;
+                 Widget(s, c, "name", {0.5f, 0.5f}, {x, 0}, {200, 60})
+                     .AddComponent<TextLabel>()
+                     .text = "I";
+             }
+         },
+         {{S::Textured, 3, "picture"}, {S::Textured, 3, "atlas"}}},
+        {"a rounded rectangle: its rim and corners rounded, its middle plain",
+         [](UiGeometryTest&, Scene& s, SceneObject& c) {
+             Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {400, 200})
+                 .AddComponent<Image>()
+                 .corner_radius = 40;
+         },
+         {{S::Rounded, 20, ""}, {S::Flat, 5, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build([this, &c](Scene& s, SceneObject& canvas) { c.fill(*this, s, canvas); });
+        Draw();
+        EXPECT_EQ(RunsOf(geometry, picture), c.runs);
+    }
 }
 
 TEST_F(UiGeometryTest, OpacityMultipliesGroupsFadesAndColours) {
@@ -104,10 +169,82 @@ TEST_F(UiGeometryTest, CornerRadiusIsInPixelsAndNeverMoreThanHalfTheShortSide) {
             1000;
     });
     Draw();
-    ASSERT_EQ(geometry.quads(), 2);
-    EXPECT_FLOAT_EQ(geometry.vertices()[0].radius, 20);  // half a pixel per canvas unit
-    EXPECT_EQ(geometry.vertices()[0].half_size, (Vec2{100, 50}));
-    EXPECT_FLOAT_EQ(geometry.vertices()[4].radius, 50);
+    const auto& v = geometry.vertices();
+    ASSERT_FALSE(v.empty());
+    EXPECT_FLOAT_EQ(v.front().radius, 20);  // half a pixel per canvas unit
+    EXPECT_EQ(v.front().half_size, (Vec2{100, 50}));
+    EXPECT_FLOAT_EQ(v.back().radius, 50);
+}
+
+// The pieces of a rounded rectangle cover it exactly once, and the pieces drawn without the
+// corner maths lie where that maths gives full coverage: a pixel or more inside the edge and
+// outside the corner squares.
+TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMathsAtItsEdge) {
+    const struct {
+        Vec2 size;
+        float radius;
+        float angle;
+    } cases[] = {{{400, 200}, 40, 0}, {{400, 200}, 1000, 0}, {{26, 44}, 6, 47}, {{1, 1}, 6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size.x << "x" << c.size.y << " r" << c.radius);
+        Build([&c](Scene& s, SceneObject& canvas) {
+            SceneObject& o = Widget(s, canvas, "round", {0.5f, 0.5f}, {0, 0}, c.size);
+            o.transform().set_local_rotation(QuatFromEuler({0, 0, c.angle}));
+            o.AddComponent<Image>().corner_radius = c.radius;
+        });
+        Draw();
+        float area = 0;
+        for (const UiBatch& b : geometry.batches()) {
+            for (int q = b.first_quad; q < b.first_quad + b.quads; ++q) {
+                const UiVertex* p = &geometry.vertices()[static_cast<std::size_t>(q) * 4];
+                const Vec2 low = p[0].local, high = p[2].local, h = p[0].half_size;
+                area += (high.x - low.x) * (high.y - low.y);
+                if (b.shade == UiShade::Rounded)
+                    continue;
+                const float m = std::max(p[0].radius, 1.0f);
+                EXPECT_LE(std::max(std::abs(low.x), std::abs(high.x)), h.x - 1);
+                EXPECT_LE(std::max(std::abs(low.y), std::abs(high.y)), h.y - 1);
+                const bool in_middle_column = high.x <= h.x - m && low.x >= -h.x + m;
+                const bool in_middle_row = high.y <= h.y - m && low.y >= -h.y + m;
+                EXPECT_TRUE(in_middle_column || in_middle_row);
+            }
+        }
+        EXPECT_NEAR(area, c.size.x * c.size.y / 4, 0.01f);  // half a pixel per canvas unit
+    }
+}
+
+TEST_F(UiGeometryTest, OnlyAnOpaquePlainUprightQuadOverTheWholeScreenCoversIt) {
+    const struct {
+        const char* name;
+        Vec2 size;
+        float alpha;
+        float radius;
+        float angle;
+        bool picture;
+        bool covers;
+    } cases[] = {
+        {"opaque and full-screen", {1080, 2340}, 1, 0, 0, false, true},
+        {"larger than the screen", {1200, 2600}, 1, 0, 0, false, true},
+        {"see-through", {1080, 2340}, 0.95f, 0, 0, false, false},
+        {"rounded: its corners show what is under it", {1080, 2340}, 1, 30, 0, false, false},
+        {"turned", {1200, 2600}, 1, 0, 3, false, false},
+        {"a picture, which may be see-through", {1080, 2340}, 1, 0, 0, true, false},
+        {"short of an edge", {1080, 2300}, 1, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build([this, &c](Scene& s, SceneObject& canvas) {
+            SceneObject& o = Widget(s, canvas, "panel", {0.5f, 0.5f}, {0, 0}, c.size);
+            o.transform().set_local_rotation(QuatFromEuler({0, 0, c.angle}));
+            auto& image = o.AddComponent<Image>();
+            image.color.a = c.alpha;
+            image.corner_radius = c.radius;
+            if (c.picture)
+                image.sprite = picture;
+        });
+        Draw();
+        EXPECT_EQ(geometry.CoversScreen(engine.screen_size()), c.covers);
+    }
 }
 
 TEST_F(UiGeometryTest, StraightTextSitsOnWholePixelsInsideItsRectangle) {

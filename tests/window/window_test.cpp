@@ -3,6 +3,8 @@
 
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas_layout.h"
+#include "platform/ui/image.h"
 #include "screen_checks.h"
 #include "test_scene.h"
 #include "window_harness.h"
@@ -82,29 +84,60 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     Capture();
     const FrameStats& stats = renderer->stats();
     EXPECT_EQ(stats.meshes, 52);
-    // Sorted by shape and picture: the 48 row cards use two fronts and one back.
+    // Near to far, and by picture at the same depth: the 48 row cards, side by side, use two
+    // fronts and one back.
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
-    EXPECT_EQ(stats.program_binds, 2);
+    // The meshes' program once; the interface's rounded panel, its middle and its text each
+    // take the cheapest of the interface programs.
+    EXPECT_EQ(stats.program_binds, 4);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
 }
 
-TEST_F(WindowTest, AWideWindowIsLetterboxedAndTapsLandThroughTheBars) {
-    OpenWithTestScene(900, 900);
+TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
+    OpenWithTestScene();
     if (IsSkipped())
         return;
-    const PixelRect screen = loop->letterbox().screen();
-    EXPECT_EQ(screen.height, static_cast<int>(loop->letterbox().drawable_size().y));
-    EXPECT_LT(screen.width, screen.height / 2);
-    const ScreenPicture shot = Capture();
-    Save(shot, "test_scene_letterboxed");
-    EXPECT_EQ(shot.width, screen.width);
+    Scene& scene = *engine->active_scene();
+    SceneObject& cover = scene.CreateObject("cover", scene.FindPath("Canvas"));
+    cover.AddComponent<Image>().color = {0.2f, 0.3f, 0.4f, 1};
+    const ScreenPicture covered = Capture();
+    EXPECT_EQ(renderer->stats().meshes, 0);
+    EXPECT_TRUE(Near(RegionAt(covered, At("red_box"), 4).mean, Rgb({0.2f, 0.3f, 0.4f, 1}), 2));
 
-    // The button, found through the letterbox, in window points (the window may be dense).
-    const Vec2 density = loop->letterbox().drawable_size() / window->window_size();
-    const float top = loop->letterbox().drawable_size().y - (screen.y + screen.height);
-    const Vec2 in_screen = TestSceneSpots::kButton * (static_cast<float>(screen.height) / 1170);
-    const Vec2 point = (in_screen + Vec2(screen.x, top)) / density;
+    cover.GetComponent<Image>()->color.a = 0.9f;
+    Capture();
+    EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
+}
+
+TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {
+    OpenWithTestScene(900, 600);
+    if (IsSkipped())
+        return;
+    const PixelRect screen = loop->screen().screen();
+    EXPECT_EQ(screen.width, static_cast<int>(loop->screen().screen_size().x));
+    EXPECT_EQ(screen.x, 0);
+    const ScreenPicture shot = Capture();
+    Save(shot, "test_scene_wide");
+    EXPECT_EQ(shot.width, screen.width);
+    EXPECT_EQ(shot.height, screen.height);
+    // The sky reaches both edges: no bars.
+    for (float x : {2.0f, shot.width - 3.0f}) {
+        const Vec3 edge = RegionAt(shot, {x, 20}, 1).mean;
+        EXPECT_TRUE(Near(edge, Rgb(TestSceneColours::kBackground), 6)) << x << ": " << edge.x;
+    }
+
+    // The button, where the layout puts it, in window points (the window may be dense).
+    Scene& scene = *engine->active_scene();
+    const Vec2 size = engine->screen_size();
+    Vec2 centre{-1, -1};
+    for (const UiNode& node : CanvasLayout::Build(scene, size)) {
+        if (node.object->name() == "button")
+            centre = CanvasLayout::ToScreen(node, node.size * 0.5f);
+    }
+    const Vec2 from_top{centre.x, size.y - centre.y};
+    EXPECT_TRUE(Near(RegionAt(shot, from_top, 3).mean, Rgb(TestSceneColours::kButton), 3));
+    const Vec2 point = from_top * window->window_size() / loop->screen().screen_size();
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};
         e.type = type;
@@ -132,6 +165,30 @@ TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
     EXPECT_TRUE(renderer->drew_last_frame());
     loop->Step(1.0f / 60);
     EXPECT_FALSE(renderer->drew_last_frame());
+}
+
+TEST_F(WindowTest, TheSystemSendingTheAppAwayHoldsTheGameUntilItComesBack) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    const auto send = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+    send(SDL_APP_WILLENTERBACKGROUND);
+    loop->Step(1.0f);
+    EXPECT_TRUE(engine->in_background());
+    const double held = engine->clock().real_time();
+    loop->Step(1.0f);
+    EXPECT_EQ(engine->clock().real_time(), held);
+
+    send(SDL_APP_DIDENTERFOREGROUND);
+    renderer->set_always_draw(false);
+    loop->Step(0.5f);
+    EXPECT_FALSE(engine->in_background());
+    EXPECT_NEAR(engine->clock().real_time(), held + 0.5, 1e-6);
+    EXPECT_TRUE(renderer->drew_last_frame()) << "the picture is drawn again on return";
 }
 
 TEST_F(WindowTest, AScreenshotRunIsSavedAsAPngOfTheScreen) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "content/menu/menu_widgets.h"
 #include "platform/scene.h"
 
 namespace fd::content {
 
-/// The cross-promotion carousel "selfAdsCarroussel" under `parent`, a tappable square near the
-/// bottom of it (move it through its RectTransform), with its "video" player, the "icon" that
-/// shows the clip and the "name" label, listing the games of `PromotedGames()`.
-SceneObject& BuildCarousel(Scene& scene, SceneObject& parent);
+/// The cross-promotion carousel "selfAdsCarroussel" under `parent`, a tappable rectangle at
+/// `place`, with its "video" player, the "icon" that shows the clip (a square as wide as the
+/// carousel) and the "name" label under it, listing the games of `PromotedGames()`.
+SceneObject& BuildCarousel(Scene& scene, SceneObject& parent,
+                           UiPlace place = {{0.5f, 0.1f}, {0, 0}, {360, 420}});
 
 }  // namespace fd::content

@@ -11,6 +11,7 @@
 #include "menu/giftsController.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fit_in_parent.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -189,10 +190,12 @@ void BuildGiftsPanel(Scene& scene, SceneObject& panelGifts) {
     SceneObject& window =
         UiObject(scene, "window", panelGifts, {{0.5f, 0.5f}, {0, 0}, {1000, 2000}});
     UiBox(window, theme::kCard, 60);
+    window.AddComponent<FitInParent>();
     AddChest(scene, window, gifts);
     AddWheel(scene, window, gifts);
     AddProgress(scene, window, gifts);
-    UiIconButton(scene, "close", window, {{1, 1}, {-80, -80}, {120, 120}}, theme::kRed,
+    // Big enough for a finger when a landscape screen shrinks the tall window by half.
+    UiIconButton(scene, "close", window, {{1, 1}, {-95, -95}, {150, 150}}, theme::kRed,
                  "icons/close", [&scene, &panelGifts] { ClosePanel(scene, panelGifts); });
     AddLootDetail(scene, panelGifts, gifts);
 }

@@ -4,6 +4,7 @@
 #include "menu/menuControl.h"
 #include "menu/options.h"
 #include "platform/engine.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
@@ -15,6 +16,13 @@ namespace theme = menu_theme;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTop{0.5f, 1};
+// The title, the fan and the players buttons stand in a column between the top bar and the
+// bottom row, shrunk together on a short screen; in landscape the title and the fan go left
+// and the buttons right.
+constexpr UiInsets kColumnInsets{0, 420, 0, 220};
+constexpr Vec2 kColumn{1080, 1300};
+constexpr Vec2 kLandscapeColumn{1800, 640};
 
 void AddCoinPill(Scene& scene, SceneObject& bar, menuControl& menu) {
     SceneObject& pill = UiObject(scene, "coins", bar, {kTopLeft, {250, -110}, {400, 124}});
@@ -59,8 +67,9 @@ void AddTopBar(Scene& scene, SceneObject& canvas, menuControl& menu, options& sw
 }
 
 // Three cards fanned under the title; the middle one is the unknown character.
-void AddCardFan(Scene& scene, SceneObject& canvas) {
-    SceneObject& fan = UiObject(scene, "cardFan", canvas, {{0.5f, 1}, {0, -960}, {900, 420}});
+void AddCardFan(Scene& scene, SceneObject& column) {
+    SceneObject& fan = UiObject(scene, "cardFan", column, {kTop, {0, -490}, {900, 420}});
+    UiLandscape(fan, {kTop, {-450, -420}, {900, 420}});
     const struct {
         const char* name;
         const char* picture;
@@ -79,34 +88,45 @@ void AddCardFan(Scene& scene, SceneObject& canvas) {
     }
 }
 
-void AddTitle(Scene& scene, SceneObject& canvas) {
-    TextLabel& title = UiText(scene, "title", canvas, {{0.5f, 1}, {0, -430}, {1000, 220}}, 168,
-                              theme::kCard, true);
+void AddTitle(Scene& scene, SceneObject& column) {
+    TextLabel& title =
+        UiText(scene, "title", column, {kTop, {0, -120}, {1000, 220}}, 168, theme::kCard, true);
     title.text = "Facedown";
-    AddCardFan(scene, canvas);
+    UiLandscape(title.object(), {kTop, {-450, -110}, {860, 220}});
+    AddCardFan(scene, column);
 }
 
 // A wide button with an icon on its left and a caption.
-TextLabel& AddPlayersButton(Scene& scene, SceneObject& canvas, const std::string& name, float y,
-                            Color color, const std::string& icon, std::function<void()> action) {
+TextLabel& AddPlayersButton(Scene& scene, SceneObject& column, const std::string& name, float y,
+                            float landscape_y, Color color, const std::string& icon,
+                            std::function<void()> action) {
     SceneObject& button =
-        UiButton(scene, name, canvas, {kBottom, {0, y}, {860, 200}}, color, std::move(action));
+        UiButton(scene, name, column, {kTop, {0, y}, {860, 200}}, color, std::move(action));
+    UiLandscape(button, {kTop, {450, landscape_y}, {860, 200}});
     UiPicture(scene, "icon", button, {{0, 0.5f}, {120, 0}, {130, 130}}, icon);
     return UiText(scene, "label", button, {{0.5f, 0.5f}, {60, 0}, {600, 170}}, 72, theme::kWhite,
                   true);
 }
 
-void AddPlayersButtons(Scene& scene, SceneObject& canvas, menuControl& menu) {
-    menu.C_OnePlayer = &AddPlayersButton(scene, canvas, "onePlayer", 930, theme::kOrange,
+void AddPlayersButtons(Scene& scene, SceneObject& column, menuControl& menu) {
+    menu.C_OnePlayer = &AddPlayersButton(scene, column, "onePlayer", -860, -190, theme::kOrange,
                                          "icons/players1", [&menu] {
                                              menu.SetGamePlayers(1);
                                              menu.ShowPanelConfig();
                                          });
-    menu.C_TwoPlayer =
-        &AddPlayersButton(scene, canvas, "twoPlayer", 680, theme::kTeal, "icons/players2", [&menu] {
-            menu.SetGamePlayers(2);
-            menu.ShowPanelConfig();
-        });
+    menu.C_TwoPlayer = &AddPlayersButton(scene, column, "twoPlayer", -1110, -440, theme::kTeal,
+                                         "icons/players2", [&menu] {
+                                             menu.SetGamePlayers(2);
+                                             menu.ShowPanelConfig();
+                                         });
+}
+
+SceneObject& AddColumn(Scene& scene, SceneObject& canvas) {
+    SceneObject& column = UiArea(scene, "column", canvas, kColumnInsets);
+    auto& content = column.AddComponent<FittedContent>();
+    content.size = kColumn;
+    content.landscape_size = kLandscapeColumn;
+    return column;
 }
 
 void AddGiftsButton(Scene& scene, SceneObject& row, menuControl& menu) {
@@ -137,8 +157,9 @@ void AddBottomRow(Scene& scene, SceneObject& canvas, menuControl& menu) {
 
 void BuildMainButtons(Scene& scene, SceneObject& canvas, menuControl& menu, options& switches) {
     AddTopBar(scene, canvas, menu, switches);
-    AddTitle(scene, canvas);
-    AddPlayersButtons(scene, canvas, menu);
+    SceneObject& column = AddColumn(scene, canvas);
+    AddTitle(scene, column);
+    AddPlayersButtons(scene, column, menu);
     AddBottomRow(scene, canvas, menu);
 }
 

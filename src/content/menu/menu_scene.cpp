@@ -4,6 +4,7 @@
 #include "content/menu/coin_offer_builder.h"
 #include "content/menu/exit_panel_builder.h"
 #include "content/menu/gifts_panel_builder.h"
+#include "content/menu/host_pages_builder.h"
 #include "content/menu/languages_panel_builder.h"
 #include "content/menu/loading_panel_builder.h"
 #include "content/menu/main_buttons_builder.h"
@@ -54,6 +55,8 @@ void BuildMenu(Scene& scene) {
     AddGiftsPanel(scene, canvas, menu);
     BuildCoinOffer(scene, canvas, menu);
     BuildLanguagesPanel(scene, canvas, menu, switches);
+    BuildHowToPlayPanel(scene, canvas);
+    BuildMoreGamesPanel(scene, canvas);
     BuildRatingPanel(scene, canvas, menu);
     BuildExitPanel(scene, canvas, menu);
     BuildLoadingPanel(scene, canvas, menu);

@@ -4,7 +4,9 @@
 
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fit_in_parent.h"
 #include "platform/ui/image.h"
+#include "platform/ui/landscape_rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 
@@ -23,6 +25,42 @@ SceneObject& UiStretched(Scene& scene, const std::string& name, SceneObject& par
     SceneObject& object = scene.CreateObject(name, &parent);
     object.AddComponent<RectTransform>().Stretch();
     return object;
+}
+
+namespace {
+
+template <typename Rect>
+void SetInsets(Rect& rect, UiInsets insets) {
+    rect.anchor_min = {0, 0};
+    rect.anchor_max = {1, 1};
+    rect.pivot = {0.5f, 0.5f};
+    rect.size_delta = {-(insets.left + insets.right), -(insets.bottom + insets.top)};
+    rect.anchored_position = {(insets.left - insets.right) / 2, (insets.bottom - insets.top) / 2};
+}
+
+}  // namespace
+
+SceneObject& UiArea(Scene& scene, const std::string& name, SceneObject& parent, UiInsets insets) {
+    SceneObject& object = scene.CreateObject(name, &parent);
+    SetInsets(object.AddComponent<RectTransform>(), insets);
+    return object;
+}
+
+SceneObject& UiFittedBox(Scene& scene, const std::string& name, SceneObject& parent, Vec2 size) {
+    SceneObject& box = UiObject(scene, name, parent, {{0.5f, 0.5f}, {0, 0}, size});
+    box.AddComponent<FitInParent>().margin = 0;
+    return box;
+}
+
+void UiLandscape(SceneObject& object, UiPlace place) {
+    auto& rect = object.AddComponent<LandscapeRect>();
+    rect.anchor_min = rect.anchor_max = place.anchor;
+    rect.anchored_position = place.offset;
+    rect.size_delta = place.size;
+}
+
+void UiLandscapeInsets(SceneObject& object, UiInsets insets) {
+    SetInsets(object.AddComponent<LandscapeRect>(), insets);
 }
 
 Image& UiBox(SceneObject& object, Color color, float corner_radius) {
@@ -68,7 +106,10 @@ SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
                      const std::string& card, Vec2 card_size) {
     SceneObject& panel = UiStretched(scene, name, canvas);
     UiBox(panel, menu_theme::kDim, 0);
-    UiBox(UiObject(scene, card, panel, {{0.5f, 0.5f}, {0, 0}, card_size}), menu_theme::kCard, 60);
+    SceneObject& window = UiObject(scene, card, panel, {{0.5f, 0.5f}, {0, 0}, card_size});
+    UiBox(window, menu_theme::kCard, 60);
+    // A short screen shrinks the card rather than cutting it.
+    window.AddComponent<FitInParent>();
     panel.SetActive(false);
     return panel;
 }

@@ -38,10 +38,26 @@ struct UiPlace {
     Vec2 size{100, 100};
 };
 
+/// The part of `parent` left inside these margins, in canvas units from each edge.
+struct UiInsets {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
 /// An empty widget rectangle under `parent`.
 SceneObject& UiObject(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place);
 /// A widget rectangle that fills its parent.
 SceneObject& UiStretched(Scene& scene, const std::string& name, SceneObject& parent);
+/// An empty widget that fills `parent` but for `insets`.
+SceneObject& UiArea(Scene& scene, const std::string& name, SceneObject& parent, UiInsets insets);
+/// An empty widget of `size` centred in `parent`, shrunk evenly when `parent` is smaller.
+SceneObject& UiFittedBox(Scene& scene, const std::string& name, SceneObject& parent, Vec2 size);
+/// Where `object` sits while the screen is wider than tall.
+void UiLandscape(SceneObject& object, UiPlace place);
+/// The insets `object` (made by `UiArea`) takes while the screen is wider than tall.
+void UiLandscapeInsets(SceneObject& object, UiInsets insets);
 /// A plain rounded box; it catches taps, so a full-size one keeps them off what lies below.
 Image& UiBox(SceneObject& object, Color color, float corner_radius);
 /// A text label filling its rectangle.
@@ -56,7 +72,8 @@ SceneObject& UiButton(Scene& scene, const std::string& name, SceneObject& parent
 /// A round button showing an icon over a coloured disc.
 SceneObject& UiIconButton(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
                           Color color, const std::string& icon, std::function<void()> action);
-/// A hidden full-screen panel that dims what lies below, with a centred card named `card`.
+/// A hidden full-screen panel that dims what lies below, with a centred card named `card` that
+/// shrinks to fit a short screen.
 SceneObject& UiModal(Scene& scene, const std::string& name, SceneObject& canvas,
                      const std::string& card, Vec2 card_size);
 

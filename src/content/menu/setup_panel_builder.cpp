@@ -7,6 +7,7 @@
 #include "menu/menuControl.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
@@ -16,8 +17,12 @@ namespace fd::content {
 namespace {
 
 namespace theme = menu_theme;
-// The top bar keeps the upper 220 units; the page fills the rest.
-constexpr float kPageTop = 1 - 220.0f / 2340;
+// The top bar keeps the upper 220 units; the page fills the rest. Its rows stand in a column,
+// shrunk together on a short screen; in landscape the colours go left, the board right.
+constexpr float kTopBar = 220;
+constexpr Vec2 kContent{1080, 1880};
+constexpr Vec2 kLandscapeContent{2040, 900};
+constexpr float kLandscapeRowX = 500;
 // The cards each board shows as its preview.
 constexpr int kPreviewCards[4] = {1, 8, 15, 22};
 
@@ -29,7 +34,11 @@ SceneObject& AddPage(Scene& scene, SceneObject& canvas) {
     SceneObject& page = scene.CreateObject("panelConfig", &canvas);
     auto& rect = page.AddComponent<RectTransform>();
     rect.Stretch();
-    rect.anchor_max = {1, kPageTop};
+    rect.size_delta = {0, -kTopBar};
+    rect.anchored_position = {0, -kTopBar / 2};
+    auto& content = page.AddComponent<FittedContent>();
+    content.size = kContent;
+    content.landscape_size = kLandscapeContent;
     UiBox(page, theme::kBackdrop, 0);
     page.SetActive(false);
     return page;
@@ -58,19 +67,22 @@ SceneObject& AddLock(Scene& scene, SceneObject& over, int price, std::function<v
     return locked;
 }
 
-SceneObject& AddRow(Scene& scene, SceneObject& page, const std::string& name, float y, float height,
-                    TextLabel*& caption) {
+SceneObject& AddRow(Scene& scene, SceneObject& page, const std::string& name, Vec2 landscape,
+                    float y, float height, TextLabel*& caption) {
     SceneObject& row = UiObject(scene, name, page, {{0.5f, 1}, {0, y}, {980, height}});
+    UiLandscape(row, {{0.5f, 1}, landscape, {980, height}});
     UiBox(row, theme::kCard, 48);
     caption =
         &UiText(scene, "caption", row, {{0.5f, 1}, {0, -58}, {900, 80}}, 54, theme::kInk, true);
     return row;
 }
 
-void AddColorRow(Scene& scene, SceneObject& page, menuControl& menu, int side, float y) {
+void AddColorRow(Scene& scene, SceneObject& page, menuControl& menu, int side, float y,
+                 float landscape_y) {
     const bool first = side == 1;
-    SceneObject& row = AddRow(scene, page, "player" + std::to_string(side), y, 400,
-                              first ? menu.C_ColorP1 : menu.C_ColorP2);
+    SceneObject& row =
+        AddRow(scene, page, "player" + std::to_string(side), {-kLandscapeRowX, landscape_y}, y, 400,
+               first ? menu.C_ColorP1 : menu.C_ColorP2);
     AddArrows(scene, row, 350, -40, [&menu, first](int step) {
         first ? menu.Player1ChangeColor(step) : menu.Player2ChangeColor(step);
     });
@@ -84,7 +96,8 @@ void AddColorRow(Scene& scene, SceneObject& page, menuControl& menu, int side, f
 }
 
 void AddBoardRow(Scene& scene, SceneObject& page, menuControl& menu) {
-    SceneObject& row = AddRow(scene, page, "board", -1330, 540, menu.C_BoardTitle);
+    SceneObject& row =
+        AddRow(scene, page, "board", {kLandscapeRowX, -330}, -1330, 540, menu.C_BoardTitle);
     AddArrows(scene, row, 420, -30, [&menu](int step) { menu.ChangeBoard(step); });
     SceneObject& previews = UiObject(scene, "previews", row, {{0.5f, 0.5f}, {0, -30}, {720, 300}});
     RawImage** slots[] = {&menu.BoardChar1, &menu.BoardChar2, &menu.BoardChar3, &menu.BoardChar4};
@@ -110,8 +123,9 @@ void LoadPreviews(Scene& scene, menuControl& menu) {
 }
 
 void AddStart(Scene& scene, SceneObject& page, menuControl& menu) {
-    SceneObject& start = UiButton(scene, "start", page, {{0.5f, 0}, {0, 190}, {780, 210}},
+    SceneObject& start = UiButton(scene, "start", page, {{0.5f, 0}, {0, 160}, {780, 210}},
                                   theme::kGreen, [&menu] { menu.initGame(); });
+    UiLandscape(start, {{0.5f, 0}, {kLandscapeRowX, 130}, {780, 210}});
     menu.C_StartGame =
         &UiText(scene, "label", start, {{0.5f, 0.5f}, {0, 0}, {720, 180}}, 84, theme::kWhite, true);
     menu.startGameButton = start.GetComponent<Button>();
@@ -124,8 +138,8 @@ void BuildSetupPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
     menu.panelConfig = &page;
     UiIconButton(scene, "close", page, {{0, 1}, {100, -90}, {130, 130}}, theme::kSoft, "icons/back",
                  [&menu] { menu.ShowPanelConfig(); });
-    AddColorRow(scene, page, menu, 1, -380);
-    AddColorRow(scene, page, menu, 2, -820);
+    AddColorRow(scene, page, menu, 1, -380, -260);
+    AddColorRow(scene, page, menu, 2, -820, -680);
     AddBoardRow(scene, page, menu);
     LoadPreviews(scene, menu);
     AddStart(scene, page, menu);

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fit_in_parent.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -170,6 +171,7 @@ SceneObject& BuildHintPanel(Scene& scene, SceneObject& canvas) {
     auto& window = ventana.AddComponent<Image>();
     window.color = {0.97f, 0.97f, 0.95f, 1};
     window.corner_radius = 40;
+    ventana.AddComponent<FitInParent>();
 
     std::vector<std::string> missing;
     AddOffer(scene, ventana, missing);

@@ -2,6 +2,7 @@
 
 #include "content/common/scene_helpers.h"
 #include "content/room1/board_builder.h"
+#include "content/room1/screen_panels_builder_parts.h"
 #include "match/TouchCamera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -14,12 +15,18 @@ namespace fd::content {
 namespace {
 
 constexpr float kTableTop = 0.75f;
+constexpr Vec2 kBoardsInView{31, 25};
 
 SceneObject& AddCamera(Scene& scene) {
     // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).
     SceneObject& camera = Place(scene, "Main Camera", nullptr, {2.1f, 1.75f, -2.6f});
     camera.set_tag("MainCamera");
-    camera.AddComponent<Camera>();
+    // From either seat both boards span about 29 degrees across and 19 up and down; the
+    // frame keeps them whole on any screen, between the side columns of a wide one.
+    auto& lens = camera.AddComponent<Camera>();
+    lens.keep_in_view = kBoardsInView;
+    lens.side_bands = kLandscapeColumn / kCanvasShortSide;
+    lens.widest_field_of_view = 80;
     camera.AddComponent<TouchCamera>();
     return camera;
 }

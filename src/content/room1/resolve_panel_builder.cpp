@@ -2,6 +2,7 @@
 
 #include "content/room1/endgame_panels_builder_widgets.h"
 #include "match_screen/ControlInterfaz.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
@@ -15,6 +16,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 SceneObject& BuildResolvePanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelConfirmResolver", canvas, "ventana", {900, 1320});
     SceneObject& ventana = *panel.FindChild("ventana");
+    // The portrait stands out above the card, so the two shrink together on a short screen.
+    auto& content = panel.AddComponent<FittedContent>();
+    content.size = content.landscape_size = {960, 1400};
     UiText(scene, "title", ventana, {{0.5f, 1}, {0, -100}, {820, 140}}, 72, theme::kInk, true);
     UiText(scene, "question", ventana, {kCentre, {0, -205}, {820, 200}}, 58, theme::kInk);
     // The warning that a wrong name loses the match.

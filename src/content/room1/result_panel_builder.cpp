@@ -5,6 +5,8 @@
 
 #include "content/room1/endgame_panels_builder_widgets.h"
 #include "match_screen/ControlInterfaz.h"
+#include "platform/ui/fitted_content.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "texts/Diccionario.h"
 
@@ -14,6 +16,9 @@ namespace {
 namespace theme = menu_theme;
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+// In landscape the two characters stand left and right of the badges, over the reward.
+constexpr Vec2 kLandscapeContent{1920, 1080};
 
 // Paper scraps over the top of the screen, scattered by a fixed rule so every win looks alike.
 void AddConfetti(Scene& scene, SceneObject& panel) {
@@ -36,13 +41,18 @@ void AddBadges(Scene& scene, SceneObject& panel) {
         float x, y, size;
     } stars[] = {{"star1", -240, -490, 170}, {"star2", 0, -450, 210}, {"star3", 240, -490, 170}};
     for (const auto& star : stars) {
-        UiPicture(scene, star.name, panel, {kTop, {star.x, star.y}, {star.size, star.size}},
-                  "icons/star", theme::kGold);
+        const Vec2 size{star.size, star.size};
+        SceneObject& picture = UiPicture(scene, star.name, panel, {kTop, {star.x, star.y}, size},
+                                         "icons/star", theme::kGold)
+                                   .object();
+        UiLandscape(picture, {kTop, {star.x, star.y + 220}, size});
     }
     SceneObject& win = UiObject(scene, "winLogo", panel, {kTop, {0, -740}, {250, 250}});
+    UiLandscape(win, {kTop, {0, -480}, {250, 250}});
     UiBox(win, theme::kGold, 125);
     UiPicture(scene, "icon", win, {{0.5f, 0.5f}, {0, 0}, {160, 160}}, "icons/check");
     SceneObject& lose = UiObject(scene, "loseLogo", panel, {kTop, {0, -740}, {250, 250}});
+    UiLandscape(lose, {kTop, {0, -480}, {250, 250}});
     UiBox(lose, theme::kRed, 125);
     UiPicture(scene, "icon", lose, {{0.5f, 0.5f}, {0, 0}, {150, 150}}, "icons/close");
     lose.SetActive(false);
@@ -51,12 +61,14 @@ void AddBadges(Scene& scene, SceneObject& panel) {
 // One side's revealed character under its caption "title".
 void AddPlayer(Scene& scene, SceneObject& panel, const std::string& name, float x) {
     SceneObject& player = UiObject(scene, name, panel, {kTop, {x, -1210}, {420, 560}});
+    UiLandscape(player, {kCentre, {x * 2.6f, 0}, {420, 560}});
     UiText(scene, "title", player, {kTop, {0, -40}, {420, 80}}, 52, theme::kCard, true);
     UiPortrait(scene, "card", player, {{0.5f, 0.5f}, {0, -40}, {330, 410}});
 }
 
 void AddReward(Scene& scene, SceneObject& panel, ControlInterfaz& screen) {
     SceneObject& reward = UiObject(scene, "rewardPanel", panel, {kBottom, {0, 660}, {840, 240}});
+    UiLandscape(reward, {kBottom, {0, 330}, {840, 240}});
     UiBox(reward, theme::kPill, 60);
     UiPicture(scene, "coin", reward, {{0, 0.5f}, {110, 0}, {130, 130}}, "icons/coin", theme::kGold);
     UiText(scene, "qty", reward, {{0.5f, 0.5f}, {-90, 0}, {280, 160}}, 100, theme::kGold, true);
@@ -72,8 +84,13 @@ void AddReward(Scene& scene, SceneObject& panel, ControlInterfaz& screen) {
 SceneObject& BuildResultPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiStretched(scene, "panelGameResult", canvas);
     UiBox(panel, theme::kBackdrop, 0);
+    auto& content = panel.AddComponent<FittedContent>();
+    content.landscape_size = kLandscapeContent;
     AddConfetti(scene, panel);
-    UiText(scene, "title", panel, {kTop, {0, -230}, {1000, 200}}, 96, theme::kGold, true);
+    SceneObject& title =
+        UiText(scene, "title", panel, {kTop, {0, -230}, {1000, 200}}, 96, theme::kGold, true)
+            .object();
+    UiLandscape(title, {kTop, {0, -120}, {1000, 200}});
     AddBadges(scene, panel);
     AddPlayer(scene, panel, "player1", -250);
     AddPlayer(scene, panel, "player2", 250);
@@ -84,6 +101,8 @@ SceneObject& BuildResultPanel(Scene& scene, SceneObject& canvas, ControlInterfaz
                     "icons/back", [&screen] { screen.ReturnToMenu(); });
     UiCaptionButton(scene, "repeat", panel, {kBottom, {250, 300}, {440, 180}}, theme::kOrange,
                     "icons/star", [&screen] { screen.ReloadCurrentScene(); });
+    UiLandscape(*panel.FindChild("exit"), {kBottom, {-250, 110}, {440, 180}});
+    UiLandscape(*panel.FindChild("repeat"), {kBottom, {250, 110}, {440, 180}});
     panel.SetActive(false);
     return panel;
 }

@@ -1,5 +1,6 @@
 #include "content/room1/screen_panels_builder_parts.h"
 #include "match_screen/ControlInterfaz.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
 
@@ -10,6 +11,9 @@ namespace theme = menu_theme;
 void BuildAnswerPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiStretched(scene, "panelRespuesta", canvas);
     UiBox(panel, theme::kDim, 0);
+    // The card and the portrait on top of it shrink together on a short screen.
+    auto& content = panel.AddComponent<FittedContent>();
+    content.size = content.landscape_size = {960, 1580};
     SceneObject& card = UiObject(scene, "Panel", panel, {{0.5f, 0.5f}, {0, -120}, {900, 1100}});
     UiBox(card, theme::kCard, 60);
     PanelCaption(scene, "titulo", card, 330, 820, 52);

@@ -12,13 +12,23 @@ namespace {
 namespace theme = menu_theme;
 constexpr float kButtonSize = 200;
 constexpr float kSpacing = 255;
+// Down the landscape column the buttons are smaller, so that the bar and the history and
+// options openers above it fit the height.
+constexpr float kColumnButtonSize = 150;
+constexpr float kColumnSpacing = 220;
 
 // A round button of the bar; its caption goes inside it so that both come and go together.
+// The bar runs across the bottom upright and down the right column in landscape.
 SceneObject& BarButton(Scene& scene, SceneObject& bar, const char* name, int slot, Color colour,
                        std::function<void()> action) {
-    const Vec2 place{(static_cast<float>(slot) - 1.5f) * kSpacing, 22};
-    return UiButton(scene, name, bar, {{0.5f, 0.5f}, place, {kButtonSize, kButtonSize}}, colour,
-                    std::move(action));
+    const float along = static_cast<float>(slot) - 1.5f;
+    const Vec2 size{kButtonSize, kButtonSize};
+    SceneObject& button = UiButton(scene, name, bar, {{0.5f, 0.5f}, {along * kSpacing, 22}, size},
+                                   colour, std::move(action));
+    UiLandscape(
+        button,
+        {{0.5f, 0.5f}, {0, 22 - along * kColumnSpacing}, {kColumnButtonSize, kColumnButtonSize}});
+    return button;
 }
 
 void Icon(Scene& scene, SceneObject& button, const char* icon) {
@@ -45,6 +55,7 @@ void AddCardsButton(Scene& scene, SceneObject& bar, ControlInterfaz& screen) {
 
 void BuildButtonBar(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& bar = UiObject(scene, "panelJuego", canvas, {{0.5f, 0}, {0, 190}, {1040, 330}});
+    UiLandscape(bar, {{1, 0.5f}, {-kLandscapeColumn / 2, -90}, {330, 4 * kColumnSpacing}});
     UiBox(bar, {0, 0, 0, 0.45f}, 70);
     SceneObject& ask = BarButton(scene, bar, "newQuestion", 0, theme::kOrange, [&screen] {
         screen.ClickSound();

@@ -3,6 +3,7 @@
 #include "content/room1/screen_panels_builder_parts.h"
 #include "effects/blink.h"
 #include "match_screen/ControlInterfaz.h"
+#include "platform/ui/fitted_content.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
@@ -10,25 +11,37 @@ namespace fd::content {
 namespace {
 
 namespace theme = menu_theme;
-constexpr int kColumns = 4;
 constexpr Vec2 kSlotSize{236, 280};
 constexpr Vec2 kGap{14, 14};
-constexpr float kGridCentreY = -60;
+// Upright the grid is 4 cards across and 6 down, below the headers; in landscape 6 across and
+// 4 down, right of the headers' column. Either way the close button sits under it.
+constexpr int kColumns = 4;
+constexpr int kLandscapeColumns = 6;
+constexpr Vec2 kContent{1080, 2000};
+constexpr Vec2 kLandscapeContent{1540, 1380};
+constexpr float kHeadersBottom = 300;
+constexpr float kCloseY = 118;
+constexpr float kGridCentreY = 70;  // above the content's centre
+constexpr float kLandscapeGridCentreY = 90;
 
-Vec2 SlotPlace(int number) {
+Vec2 SlotPlace(int number, int columns, float centre_y) {
     const int index = number - 1;
-    const float column = static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f;
-    const float row = 2.5f - static_cast<float>(index / kColumns);
-    return {column * (kSlotSize.x + kGap.x), kGridCentreY + row * (kSlotSize.y + kGap.y)};
+    const int rows = 24 / columns;
+    const float column = static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2;
+    const float row = static_cast<float>(rows - 1) / 2 - static_cast<float>(index / columns);
+    return {column * (kSlotSize.x + kGap.x), centre_y + row * (kSlotSize.y + kGap.y)};
 }
 
 // Slot n: a frame in the colour of the side on turn that blinks while the assistant marks it,
 // the portrait, the name on a cream strip, the cross and the assistant's mark.
 void AddSlot(Scene& scene, SceneObject& panel, ControlInterfaz& screen, int number) {
     const std::string name = std::to_string(number);
-    SceneObject& slot =
-        UiButton(scene, name, panel, {{0.5f, 0.5f}, SlotPlace(number), kSlotSize}, theme::kWhite,
-                 [&screen, name] { screen.CambiarEstadoFichaInterfaz(name); });
+    SceneObject& slot = UiButton(
+        scene, name, panel, {{0.5f, 0.5f}, SlotPlace(number, kColumns, kGridCentreY), kSlotSize},
+        theme::kWhite, [&screen, name] { screen.CambiarEstadoFichaInterfaz(name); });
+    UiLandscape(
+        slot,
+        {{0.5f, 0.5f}, SlotPlace(number, kLandscapeColumns, kLandscapeGridCentreY), kSlotSize});
     slot.GetComponent<Image>()->corner_radius = 24;
     slot.AddComponent<blink>().initOnStart = false;
     UiBox(UiObject(scene, "strip", slot, {{0.5f, 0}, {0, 34}, {220, 56}}), theme::kCard, 14);
@@ -48,9 +61,14 @@ void AddSlot(Scene& scene, SceneObject& panel, ControlInterfaz& screen, int numb
 void BuildCardPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiStretched(scene, "panelFichas", canvas);
     UiBox(panel, {0.1f, 0.11f, 0.2f, 0.86f}, 0);
+    auto& content = panel.AddComponent<FittedContent>();
+    content.size = kContent;
+    content.insets = {0, 0, 0, kHeadersBottom};
+    content.landscape_size = kLandscapeContent;
+    content.landscape_insets = {kLandscapeColumn, 0, 0, 0};
     for (int number = 1; number <= 24; ++number)
         AddSlot(scene, panel, screen, number);
-    SceneObject& close = UiButton(scene, "close", panel, {{0.5f, 0}, {0, 118}, {420, 140}},
+    SceneObject& close = UiButton(scene, "close", panel, {{0.5f, 0}, {0, kCloseY}, {420, 140}},
                                   theme::kGreen, [&screen] {
                                       screen.ClickSound();
                                       screen.ChangeVisibilityPanelFichas();

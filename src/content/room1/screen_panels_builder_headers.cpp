@@ -14,12 +14,14 @@ constexpr float kHeaderY = -150;
 constexpr float kMarkerY = -276;
 
 // What each side's header looks like: its corner of the screen and the side its avatar sits.
+// In landscape both stand in the left column, the player's above the opponent's.
 struct HeaderLook {
     const char* name;
     Vec2 corner;
     float x;       // centre, from the corner
     float avatar;  // avatar centre, from the header's centre
     const char* number;
+    float landscape_y;  // centre, from the top of the left column
 };
 
 // In a two-player match the avatar carries the player's number (the hider drawn over it).
@@ -41,6 +43,7 @@ SceneObject& AddHeader(Scene& scene, SceneObject& canvas, const HeaderLook& look
                        SceneObject*& hider) {
     SceneObject& header =
         UiObject(scene, look.name, canvas, {look.corner, {look.x, kHeaderY}, kHeaderSize});
+    UiLandscape(header, {{0, 1}, {kLandscapeColumn / 2, look.landscape_y}, kHeaderSize});
     UiBox(header, {theme::kCard.r, theme::kCard.g, theme::kCard.b, 0.94f}, 40);
     hider = &AddAvatar(scene, header, look, back);
     const float text_x = -look.avatar * 0.42f;
@@ -55,6 +58,9 @@ SceneObject& AddMarker(Scene& scene, SceneObject& canvas, const HeaderLook& look
                        const char* name) {
     SceneObject& marker =
         UiObject(scene, name, canvas, {look.corner, {look.x, kMarkerY}, {420, 28}});
+    UiLandscape(
+        marker,
+        {{0, 1}, {kLandscapeColumn / 2, look.landscape_y + kMarkerY - kHeaderY}, {420, 28}});
     UiBox(marker, theme::kWhite, 14);
     marker.SetActive(false);
     return marker;
@@ -63,8 +69,8 @@ SceneObject& AddMarker(Scene& scene, SceneObject& canvas, const HeaderLook& look
 }  // namespace
 
 void BuildHeaders(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
-    const HeaderLook player{"panelPlayer", {0, 1}, 280, -150, "1"};
-    const HeaderLook opponent{"panelCPU", {1, 1}, -280, 150, "2"};
+    const HeaderLook player{"panelPlayer", {0, 1}, 280, -150, "1", kHeaderY};
+    const HeaderLook opponent{"panelCPU", {1, 1}, -280, 150, "2", kHeaderY - 300};
     screen.panelPlayer = &AddHeader(scene, canvas, player, screen.P1avatarBack, screen.hider1);
     screen.panelCPU = &AddHeader(scene, canvas, opponent, screen.P2avatarBack, screen.hider2);
     screen.flechaPlayer = &AddMarker(scene, canvas, player, "flechaPlayer");

@@ -12,6 +12,12 @@ class ControlPartida;
 
 namespace fd::content {
 
+/// In landscape the headers stand in a column on the left and the button bar in one on the
+/// right, each this wide in canvas units; the table shows between them.
+inline constexpr float kLandscapeColumn = 540;
+/// The canvas's shorter side in canvas units: the height of a landscape screen.
+inline constexpr float kCanvasShortSide = 1080;
+
 // One builder per panel of the table half of the match screen; each creates its panel under
 // `canvas`, hidden unless it is always on screen, and wires it into `screen`.
 

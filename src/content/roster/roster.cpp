@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "content/roster/json_document.h"
+#include "platform/asset_roots.h"
 #include "platform/log.h"
 
 namespace fd {
@@ -122,12 +125,6 @@ std::optional<Roster> ReadRoster(const std::filesystem::path& path, const json& 
     return roster;
 }
 
-std::filesystem::path AssetDirectory() {
-    if (const char* dir = std::getenv("FACEDOWN_ASSET_DIR"); dir && *dir)
-        return dir;
-    return FACEDOWN_ASSET_DIR;
-}
-
 }  // namespace
 
 std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
@@ -139,19 +136,19 @@ std::optional<Roster> LoadRoster(const std::filesystem::path& path) {
         Log("Roster " + path.string() + ": the file is missing or cannot be read");
         return std::nullopt;
     }
-    json document;
-    try {
-        document = json::parse(file);
-    } catch (const json::parse_error& error) {
-        // The library reports the line and column, which is what an author needs to fix it.
-        Log("Roster " + path.string() + ": not valid JSON (" + error.what() + ")");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string error;
+    const auto document = ParseJsonDocument(text, error);
+    if (!document) {
+        Log("Roster " + path.string() + ": not valid JSON at " + error);
         return std::nullopt;
     }
-    return ReadRoster(path, document);
+    return ReadRoster(path, *document);
 }
 
 std::filesystem::path RosterPath(int board) {
-    return AssetDirectory() / "rosters" / ("board" + std::to_string(board) + ".json");
+    return AssetFile(std::filesystem::path("rosters") /
+                     ("board" + std::to_string(board) + ".json"));
 }
 
 }  // namespace fd

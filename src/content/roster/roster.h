@@ -37,8 +37,7 @@ std::optional<Roster> LoadRoster(const std::filesystem::path& path);
 /// empty when the roster is fit to play.
 std::vector<std::string> ValidateRoster(const Roster& roster);
 
-/// The roster file of board `board` in the asset folder, which the environment variable
-/// FACEDOWN_ASSET_DIR overrides at run time.
+/// The roster file of board `board`, found in the asset folders like every other asset.
 std::filesystem::path RosterPath(int board);
 
 }  // namespace fd

@@ -196,6 +196,15 @@ void SdlMixerAudioOutput::SetMuted(int source, bool muted) {
     }
 }
 
+void SdlMixerAudioOutput::SetPaused(bool paused) {
+    if (!open_)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlMixerAudioOutput::ApplyVolume(int channel) {
     const Channel& c = channels_[channel];
     const auto muted = muted_.find(c.source);

@@ -34,6 +34,7 @@ class SdlMixerAudioOutput : public AudioOutput {
     void PlayLoop(int source, AudioClip& clip, float volume) override;
     void Stop(int source) override;
     void SetMuted(int source, bool muted) override;
+    void SetPaused(bool paused) override;
 
     /// How many sounds the source has playing, heard or muted.
     int PlayingCount(int source) const;

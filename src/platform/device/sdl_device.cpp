@@ -47,6 +47,8 @@ std::optional<std::string> SdlDevice::SystemLanguage() {
 }
 
 bool SdlDevice::NetworkReachable() {
+    if (forced_network_)
+        return *forced_network_;
     if (const std::optional<bool> forced = NetworkOverride(std::getenv("FACEDOWN_NETWORK")))
         return *forced;
     return MachineNetworkReachable();

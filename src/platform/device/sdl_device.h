@@ -19,14 +19,18 @@ class SdlDevice : public DeviceServices {
     explicit SdlDevice(WebOpener open_web = {});
 
     std::optional<std::string> SystemLanguage() override;
-    /// FACEDOWN_NETWORK=0 or 1 forces the answer; otherwise the machine is checked each time.
+    /// A forced answer first (`ForceNetwork`, then FACEDOWN_NETWORK=0 or 1); otherwise the
+    /// machine is checked each time.
     bool NetworkReachable() override;
+    /// Makes `NetworkReachable` answer `reachable` from now on (none: ask the machine).
+    void ForceNetwork(std::optional<bool> reachable) { forced_network_ = reachable; }
     /// Opens http and https addresses; "market://" store addresses have no handler here.
     bool OpenUrl(const std::string& url) override;
     UtcTime UtcNow() override;
 
   private:
     WebOpener open_web_;
+    std::optional<bool> forced_network_;
 };
 
 }  // namespace fd

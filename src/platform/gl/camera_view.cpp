@@ -21,8 +21,8 @@ std::optional<CameraView> CameraView::Of(const Scene& scene, float aspect) {
     v.view = flip_z * glm::inverse(world);
     const float near_plane = camera->near_plane > 0 ? camera->near_plane : 0.01f;
     const float far_plane = camera->far_plane > near_plane ? camera->far_plane : near_plane + 100;
-    v.projection = glm::perspective(glm::radians(camera->field_of_view), aspect > 0 ? aspect : 1.0f,
-                                    near_plane, far_plane);
+    v.projection = glm::perspective(glm::radians(camera->VerticalFieldOfView(aspect)),
+                                    aspect > 0 ? aspect : 1.0f, near_plane, far_plane);
     v.background = camera->background;
     return v;
 }

@@ -45,6 +45,13 @@ bool FontLibrary::LoadFiles(const std::filesystem::path& regular, int regular_in
     return regular_ != nullptr;
 }
 
+std::filesystem::path FontLibrary::FindRegular(const AssetStore& assets) {
+    if (const auto regular = assets.Resolve("fonts/sans_regular", {".otf"}))
+        return *regular;
+    std::error_code error;
+    return std::filesystem::is_regular_file(kSystemRegular, error) ? kSystemRegular : "";
+}
+
 bool FontLibrary::Load(const AssetStore& assets) {
     const auto regular = assets.Resolve("fonts/sans_regular", {".otf"});
     if (regular && LoadFiles(*regular, 0, OrEmpty(assets.Resolve("fonts/sans_bold", {".otf"})), 0))

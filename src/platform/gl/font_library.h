@@ -22,6 +22,9 @@ class FontLibrary : public GlyphMetrics {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    /// Where Load would find the regular weight: among the assets, else the system's copy;
+    /// empty when there is none.
+    static std::filesystem::path FindRegular(const AssetStore& assets);
     /// Finds and opens the fonts; false (with a log line) when there is none.
     bool Load(const AssetStore& assets);
     /// Opens a given regular and bold file (bold may be empty); false when regular fails.

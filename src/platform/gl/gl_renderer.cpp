@@ -3,10 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine.h"
-#include "platform/gl/canvas_layout.h"
 #include "platform/gl/fingerprint.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd {
 namespace {
@@ -90,7 +90,9 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (MeshPass* pass = ReadyMeshPass())
+    // Under an opaque full-screen panel the table could not be seen.
+    const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
+    if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
         pass->Draw(meshes_, textures_, stats_);
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
     glDisable(GL_SCISSOR_TEST);

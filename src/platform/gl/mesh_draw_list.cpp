@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/gl/fingerprint.h"
 #include "platform/scene.h"
@@ -54,13 +55,27 @@ void MeshDrawList::Collect(const Scene& scene, float aspect) {
         AddToPrint(print, d);
         (d.color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(d));
     }
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        return std::tuple(a.shape, a.main.get(), a.back.get(), a.lit) <
-               std::tuple(b.shape, b.main.get(), b.back.get(), b.lit);
-    });
+    SortNearToFar();
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
     fingerprint_ = print.value();
+}
+
+void MeshDrawList::SortNearToFar() {
+    // Near to far, so the software rasteriser skips the shading of hidden fragments, which costs
+    // far more than a picture bind; meshes at the same depth keep their pictures together, in
+    // the order the pictures first appear (addresses would change from run to run).
+    std::unordered_map<const Texture*, int> first_seen;
+    for (const MeshDraw& d : opaque_) {
+        first_seen.emplace(d.main.get(), static_cast<int>(first_seen.size()));
+        first_seen.emplace(d.back.get(), static_cast<int>(first_seen.size()));
+    }
+    auto key = [&first_seen](const MeshDraw& d) {
+        return std::tuple(d.depth, d.shape, first_seen[d.main.get()], first_seen[d.back.get()],
+                          d.lit);
+    };
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [&key](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
 }
 
 }  // namespace fd

@@ -22,8 +22,8 @@ struct MeshDraw {
     float depth = 0;        // distance along the view direction
 };
 
-/// The shown meshes of a scene as the main camera sees them, sorted so that repeated shapes and
-/// pictures are drawn together: opaque ones by shape and picture, see-through ones far to near.
+/// The shown meshes of a scene as the main camera sees them, sorted for drawing: opaque ones
+/// near to far (at equal depths, by shape and picture), see-through ones far to near.
 class MeshDrawList {
   public:
     /// Gathers the meshes of `scene` for a screen of this aspect; without a main camera the
@@ -32,7 +32,7 @@ class MeshDrawList {
 
     /// The main camera's view, none without a main camera.
     const std::optional<CameraView>& camera() const { return camera_; }
-    /// The solid meshes, by shape and picture.
+    /// The solid meshes, near to far.
     const std::vector<MeshDraw>& opaque() const { return opaque_; }
     /// The see-through meshes, far to near.
     const std::vector<MeshDraw>& transparent() const { return transparent_; }
@@ -40,6 +40,8 @@ class MeshDrawList {
     std::uint64_t fingerprint() const { return fingerprint_; }
 
   private:
+    void SortNearToFar();
+
     std::optional<CameraView> camera_;
     std::vector<MeshDraw> opaque_;
     std::vector<MeshDraw> transparent_;

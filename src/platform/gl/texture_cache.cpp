@@ -99,8 +99,14 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         entries_.erase(it);
         it = entries_.end();
     }
+    // A picture whose pixels changed (a video's) is uploaded anew.
+    if (it != entries_.end() && it->second.revision != texture->revision) {
+        Release(it->second.id);
+        entries_.erase(it);
+        it = entries_.end();
+    }
     if (it == entries_.end()) {
-        Entry entry{texture, Upload(*texture)};
+        Entry entry{texture, Upload(*texture), texture->revision};
         if (!entry.id)
             entry.id = white();
         it = entries_.emplace(texture.get(), entry).first;

@@ -31,6 +31,7 @@ class TextureCache {
     struct Entry {
         std::weak_ptr<Texture> owner;
         GLuint id = 0;
+        std::uint32_t revision = 0;
     };
     GLuint Upload(Texture& texture);
     void Release(GLuint id);

@@ -47,16 +47,19 @@ void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, Gly
     }
     Fingerprint print;
     print.AddBytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
-    for (const UiBatch& b : batches_)
+    for (const UiBatch& b : batches_) {
         print.Add(b.texture.get());
+        if (b.texture)
+            print.Add(b.texture->revision);  // a video's new picture is a change
+    }
     print.Add(atlas.generation());
     fingerprint_ = print.value();
 }
 
 void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
                            GlyphAtlas& atlas) {
-    vertices_.clear();
-    batches_.clear();
+    batcher_.Clear();
+    opaque_rects_.clear();
     atlas_full_ = false;
     for (const UiNode& node : nodes) {
         if (node.opacity < kInvisible)
@@ -68,6 +71,7 @@ void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
         if (const auto* label = node.object->GetComponent<TextLabel>(); label && fonts.loaded())
             AddText(node, *label, fonts, atlas);
     }
+    batcher_.Finish(vertices_, batches_);
 }
 
 UiGeometry::Quad UiGeometry::RectQuad(const UiNode& node, Color color, float corner_radius) const {
@@ -175,29 +179,80 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
     Push(q, nullptr, true);
 }
 
+UiVertex UiGeometry::VertexAt(const Quad& q, Vec2 local) {
+    // Weights rather than differences, so the rectangle's own corners come out exactly.
+    const Vec2 f = (local + q.half_size) / (2.0f * q.half_size);
+    const Vec2 low = q.corners[0] * (1 - f.x) + q.corners[1] * f.x;
+    const Vec2 high = q.corners[3] * (1 - f.x) + q.corners[2] * f.x;
+    const Vec2 uv{q.uv_top_left.x * (1 - f.x) + q.uv_bottom_right.x * f.x,
+                  q.uv_bottom_right.y * (1 - f.y) + q.uv_top_left.y * f.y};
+    return {low * (1 - f.y) + high * f.y, uv, q.color, local, q.half_size, q.radius,
+            static_cast<float>(q.fill)};
+}
+
 void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas) {
-    const bool textured = q.fill != UiFill::Plain;
-    UiBatch* batch = batches_.empty() ? nullptr : &batches_.back();
-    const bool same = batch && (!textured || !batch->textured ||
-                                (batch->glyph_atlas == glyph_atlas && batch->texture == texture));
-    if (!same) {
-        batches_.push_back({nullptr, false, false, quads(), 0});
-        batch = &batches_.back();
+    if (q.radius > 0 && q.half_size.x > 0 && q.half_size.y > 0) {
+        PushRounded(q, texture);
+        return;
     }
-    if (textured && !batch->textured) {
-        batch->texture = texture;
-        batch->glyph_atlas = glyph_atlas;
-        batch->textured = true;
-    }
-    ++batch->quads;
     const Vec2 uv[4] = {{q.uv_top_left.x, q.uv_bottom_right.y},
                         q.uv_bottom_right,
                         {q.uv_bottom_right.x, q.uv_top_left.y},
                         q.uv_top_left};
     const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    UiVertex corners[4];
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({q.corners[i], uv[i], q.color, signs[i] * q.half_size, q.half_size,
-                             q.radius, static_cast<float>(q.fill)});
+        corners[i] = {q.corners[i],
+                      uv[i],
+                      q.color,
+                      signs[i] * q.half_size,
+                      q.half_size,
+                      q.radius,
+                      static_cast<float>(q.fill)};
+    }
+    const UiShade shade = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
+    batcher_.Add(corners, shade, texture, glyph_atlas);
+    const bool upright = q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x &&
+                         q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y;
+    if (q.fill == UiFill::Plain && q.color.a >= 1 && upright)
+        opaque_rects_.emplace_back(glm::min(q.corners[0], q.corners[2]),
+                                   glm::max(q.corners[0], q.corners[2]));
+}
+
+bool UiGeometry::CoversScreen(Vec2 size) const {
+    return std::any_of(opaque_rects_.begin(), opaque_rects_.end(), [size](const auto& r) {
+        return r.first.x <= 0 && r.first.y <= 0 && r.second.x >= size.x && r.second.y >= size.y;
+    });
+}
+
+void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {
+    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
+    // cells in between lie wholly inside, where the maths would give full coverage anyway.
+    const Vec2 h = q.half_size;
+    const float m = std::max(q.radius, 1.0f);
+    const bool tiny = std::min(h.x, h.y) < m;
+    const float xs[6] = {-h.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, h.x};
+    const float ys[6] = {-h.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, h.y};
+    UiVertex grid[6][6];
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 0; j < 6; ++j)
+            grid[i][j] =
+                VertexAt(q, {xs[tiny ? (i < 3 ? 0 : 5) : i], ys[tiny ? (j < 3 ? 0 : 5) : j]});
+    }
+    const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
+    for (const bool inner : {false, true}) {
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                const bool cell_inner =
+                    !tiny && ((i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3));
+                if (cell_inner != inner || !(grid[i + 1][j].local.x > grid[i][j].local.x) ||
+                    !(grid[i][j + 1].local.y > grid[i][j].local.y))
+                    continue;
+                const UiVertex cell[4] = {grid[i][j], grid[i + 1][j], grid[i + 1][j + 1],
+                                          grid[i][j + 1]};
+                batcher_.Add(cell, inner ? inside : UiShade::Rounded, texture, false);
+            }
+        }
     }
 }
 

@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/asset_store.h"
-#include "platform/gl/canvas_layout.h"
 #include "platform/gl/font_library.h"
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/text_layout.h"
+#include "platform/gl/ui_batcher.h"
+#include "platform/gl/ui_vertex.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd {
 
@@ -18,43 +21,23 @@ class Image;
 class RawImage;
 class TextLabel;
 
-/// How the user-interface shader fills a quad.
-enum class UiFill : int { Picture = 0, Glyph = 1, Plain = 2 };
-
-/// One corner of a user-interface quad, in screen pixels (y up).
-struct UiVertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-    Vec2 local;      // pixels from the rectangle's centre, for rounded corners
-    Vec2 half_size;  // half the rectangle, pixels
-    float radius;    // corner radius, pixels (0: square)
-    float fill;      // a UiFill
-};
-
-/// A run of quads drawn with one texture: a picture, the glyph atlas, or none.
-struct UiBatch {
-    std::shared_ptr<Texture> texture;
-    bool glyph_atlas = false;
-    bool textured = false;  // false while only plain quads are in it, which any texture suits
-    int first_quad = 0;
-    int quads = 0;
-};
-
-/// The quads of a frame's user interface, in drawing order and cut into as few texture runs as
-/// the order allows: images (pictures, or plain colours with rounded corners), raw images and
-/// text glyphs, each with its canvas-group opacity, cross-fade and button state applied.
+/// The quads of a frame's user interface, cut into as few runs of one program and one texture as
+/// the drawing order allows: images (pictures, or plain colours with rounded corners), raw images
+/// and text glyphs, each with its canvas-group opacity, cross-fade and button state applied.
 class UiGeometry {
   public:
     /// Builds the quads of `nodes`. Without loaded fonts, texts are left out.
     void Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, GlyphAtlas& atlas);
 
-    /// Four corners a quad, in drawing order.
+    /// Four corners a quad, run after run.
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     /// The texture runs, in drawing order.
     const std::vector<UiBatch>& batches() const { return batches_; }
     /// The number of quads.
     int quads() const { return static_cast<int>(vertices_.size() / 4); }
+    /// Whether an opaque plain quad hides the whole of a screen of `size` pixels, so nothing
+    /// drawn under the interface could be seen.
+    bool CoversScreen(Vec2 size) const;
     /// A print of the quads; equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
 
@@ -76,8 +59,12 @@ class UiGeometry {
                   FontLibrary& fonts, GlyphAtlas& atlas);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
+    void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);
+    static UiVertex VertexAt(const Quad& q, Vec2 local);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
+    UiBatcher batcher_;
+    std::vector<std::pair<Vec2, Vec2>> opaque_rects_;  // low and high corners, screen pixels
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     std::unordered_map<std::string, TextBlock> blocks_;

@@ -32,7 +32,36 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFlatShader = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = v_color;
+}
+)";
+
+// Pictures and glyphs; a small plain quad may ride along in the same run.
+constexpr const char* kTexturedShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+flat in float v_fill;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    vec4 color = v_color;
+    vec4 texel = texture(u_texture, v_uv);
+    if (v_fill < 0.5) {
+        color *= texel;
+    } else if (v_fill < 1.5) {
+        color.a *= texel.r;
+    }
+    o_color = color;
+}
+)";
+
+constexpr const char* kRoundedShader = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -68,10 +97,16 @@ void Attribute(GLuint index, GLint size, std::size_t offset) {
 }  // namespace
 
 UiPass::UiPass() {
-    if (!program_.Build("ui", kVertexShader, kFragmentShader))
-        return;
-    glUseProgram(program_.id());
-    glUniform1i(program_.Uniform("u_texture"), 0);
+    const char* fragments[kShades] = {kFlatShader, kTexturedShader, kRoundedShader};
+    const char* names[kShades] = {"ui flat", "ui textured", "ui rounded"};
+    for (int i = 0; i < kShades; ++i) {
+        if (!programs_[i].Build(names[i], kVertexShader, fragments[i]))
+            return;
+        glUseProgram(programs_[i].id());
+        if (i != static_cast<int>(UiShade::Flat))
+            glUniform1i(programs_[i].Uniform("u_texture"), 0);
+    }
+    ready_ = true;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertex_buffer_);
@@ -139,13 +174,17 @@ void UiPass::UploadAtlas(GlyphAtlas& atlas) {
     atlas.MarkUploaded();
 }
 
+void UiPass::SetScreenSize(Vec2 screen_size) {
+    for (ShaderProgram& p : programs_) {
+        glUseProgram(p.id());
+        glUniform2f(p.Uniform("u_screen_size"), screen_size.x, screen_size.y);
+    }
+}
+
 void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
                   Vec2 screen_size, FrameStats& stats) {
     if (!ready() || geometry.quads() == 0)
         return;
-    glUseProgram(program_.id());
-    ++stats.program_binds;
-    glUniform2f(program_.Uniform("u_screen_size"), screen_size.x, screen_size.y);
     glBindVertexArray(vao_);
     ++stats.vertex_array_binds;
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -160,9 +199,16 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
     GLuint bound = atlas_texture_;
+    SetScreenSize(screen_size);
+    int program = -1;
     for (const UiBatch& batch : geometry.batches()) {
+        if (const int shade = static_cast<int>(batch.shade); shade != program) {
+            glUseProgram(programs_[shade].id());
+            ++stats.program_binds;
+            program = shade;
+        }
         const GLuint texture = batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture);
-        if (texture != bound) {
+        if (batch.textured && texture != bound) {
             glBindTexture(GL_TEXTURE_2D, texture);
             bound = texture;
             ++stats.texture_binds;

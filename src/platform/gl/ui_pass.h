@@ -11,7 +11,7 @@
 namespace fd {
 
 /// Draws the user-interface quads over the 3D picture: one vertex upload per frame and one draw
-/// call per texture run.
+/// call per run, each with the cheapest program that draws it.
 class UiPass {
   public:
     /// Builds the program and buffers in the current GL context.
@@ -21,16 +21,19 @@ class UiPass {
     UiPass& operator=(const UiPass&) = delete;
 
     /// Whether the program compiled.
-    bool ready() const { return program_.id() != 0; }
+    bool ready() const { return ready_; }
     /// Draws `geometry` on a screen of `screen_size` pixels (the current viewport).
     void Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
               Vec2 screen_size, FrameStats& stats);
 
   private:
     void UploadAtlas(GlyphAtlas& atlas);
+    void SetScreenSize(Vec2 screen_size);
     void EnsureIndices(int quads);
 
-    ShaderProgram program_;
+    static constexpr int kShades = 3;  // one program for each UiShade
+    ShaderProgram programs_[kShades];
+    bool ready_ = false;
     GLuint vao_ = 0;
     GLuint vertex_buffer_ = 0;
     GLuint index_buffer_ = 0;

@@ -59,25 +59,25 @@ int SdlInput::FingerId(std::int64_t finger, bool create) {
     return fingers_[finger] = next_finger_++;
 }
 
-void SdlInput::HandleMouse(const SDL_Event& e, Engine& engine, const Letterbox& letterbox) {
+void SdlInput::HandleMouse(const SDL_Event& e, Engine& engine, const WindowScreen& screen) {
     if (e.type == SDL_MOUSEMOTION) {
         if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-            Moved(engine, kMouseTouch, letterbox.FromWindowPoint({e.motion.x, e.motion.y}));
+            Moved(engine, kMouseTouch, screen.FromWindowPoint({e.motion.x, e.motion.y}));
         return;
     }
     const SDL_MouseButtonEvent& b = e.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT)
         return;
-    const Vec2 point = letterbox.FromWindowPoint({b.x, b.y});
+    const Vec2 point = screen.FromWindowPoint({b.x, b.y});
     if (e.type == SDL_MOUSEBUTTONDOWN)
         Down(engine, kMouseTouch, point);
     else
         Up(engine, kMouseTouch, point);
 }
 
-void SdlInput::HandleFinger(const SDL_Event& e, Engine& engine, const Letterbox& letterbox) {
+void SdlInput::HandleFinger(const SDL_Event& e, Engine& engine, const WindowScreen& screen) {
     const SDL_TouchFingerEvent& f = e.tfinger;
-    const Vec2 point = letterbox.FromWindowFraction({f.x, f.y});
+    const Vec2 point = screen.FromWindowFraction({f.x, f.y});
     const int id = FingerId(f.fingerId, e.type == SDL_FINGERDOWN);
     if (id < 0)
         return;
@@ -91,7 +91,7 @@ void SdlInput::HandleFinger(const SDL_Event& e, Engine& engine, const Letterbox&
     }
 }
 
-SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const Letterbox& letterbox) {
+SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const WindowScreen& screen) {
     Effect effect;
     switch (e.type) {
         case SDL_QUIT:
@@ -104,7 +104,7 @@ SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const Lett
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            HandleMouse(e, engine, letterbox);
+            HandleMouse(e, engine, screen);
             break;
         case SDL_MOUSEWHEEL:
             engine.input().TurnWheel(
@@ -113,7 +113,15 @@ SdlInput::Effect SdlInput::Handle(const SDL_Event& e, Engine& engine, const Lett
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            HandleFinger(e, engine, letterbox);
+            HandleFinger(e, engine, screen);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAll(engine);
+            engine.SetInBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.SetInBackground(false);
+            effect.redraw = true;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/ui_event_system.h"
+#include "platform/sdl/window_screen.h"
+#include "platform/ui/ui_event_system.h"
 
 union SDL_Event;
 
@@ -24,8 +24,8 @@ class SdlInput {
         bool redraw = false;  // the window was uncovered or resized
     };
 
-    /// Handles one event, mapping positions through `letterbox`.
-    Effect Handle(const SDL_Event& event, Engine& engine, const Letterbox& letterbox);
+    /// Handles one event, mapping positions through `screen`.
+    Effect Handle(const SDL_Event& event, Engine& engine, const WindowScreen& screen);
     /// Whether a finger (or mouse button) is down.
     bool touching() const { return !down_.empty(); }
 
@@ -35,8 +35,8 @@ class SdlInput {
     void Up(Engine& engine, int id, Vec2 point);
     void Publish(Engine& engine) const;
     int FingerId(std::int64_t finger, bool create);
-    void HandleMouse(const SDL_Event& event, Engine& engine, const Letterbox& letterbox);
-    void HandleFinger(const SDL_Event& event, Engine& engine, const Letterbox& letterbox);
+    void HandleMouse(const SDL_Event& event, Engine& engine, const WindowScreen& screen);
+    void HandleFinger(const SDL_Event& event, Engine& engine, const WindowScreen& screen);
     void CancelAll(Engine& engine);
 
     UiEventSystem ui_;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/log.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -124,6 +126,10 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlWindow::Minimize() {
+    SDL_MinimizeWindow(window_);
+}
+
 Vec2 SdlWindow::window_size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -134,6 +140,20 @@ Vec2 SdlWindow::drawable_size() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+}
+
+void SdlWindow::SetIcon(Texture& texture) {
+    if (!DecodePixels(texture))
+        return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(texture.rgba.data(), texture.width, texture.height, 32,
+                                           texture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log(std::string("window: cannot make the icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Swap() {

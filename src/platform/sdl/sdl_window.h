@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/asset_store.h"
 #include "platform/math.h"
 
 struct SDL_Window;
@@ -45,6 +46,11 @@ class SdlWindow {
     Vec2 drawable_size() const;
     /// Shows the frame just drawn.
     void Swap();
+    /// Minimises the window to the desktop's task bar.
+    void Minimize();
+    /// Shows `texture` as the window's icon where the desktop draws one; a texture without
+    /// pixels leaves the icon as it is.
+    void SetIcon(Texture& texture);
     /// The SDL window itself.
     SDL_Window* native() const { return window_; }
 

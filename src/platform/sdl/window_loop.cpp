@@ -8,7 +8,6 @@
 
 #include "platform/engine.h"
 #include "platform/gl/png_file.h"
-#include "platform/ui/canvas.h"
 
 namespace fd {
 namespace {
@@ -17,17 +16,6 @@ namespace {
 // so the game does not jump ahead.
 constexpr double kLongestFrame = 1.0;
 constexpr float kCaptureStep = 1.0f / 60;
-const Vec2 kPhoneProportions{1080, 2340};
-
-Vec2 CanvasProportions(const Engine& engine) {
-    if (const Scene* scene = engine.active_scene()) {
-        for (const Canvas* canvas : scene->FindComponents<Canvas>()) {
-            if (canvas->active())
-                return canvas->reference_size;
-        }
-    }
-    return kPhoneProportions;
-}
 
 }  // namespace
 
@@ -36,17 +24,18 @@ WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
     Prepare();
 }
 
+// Read afresh before every frame, so the first frame after a resize is laid out for the new
+// size rather than showing the old picture stretched.
 void WindowLoop::Prepare() {
-    letterbox_ =
-        Letterbox(window_.window_size(), window_.drawable_size(), CanvasProportions(engine_));
-    renderer_.SetTarget(letterbox_.drawable_size(), letterbox_.screen());
-    engine_.set_screen_size(letterbox_.screen_size());
+    screen_ = WindowScreen(window_.window_size(), window_.drawable_size());
+    renderer_.SetTarget(screen_.screen_size(), screen_.screen());
+    engine_.set_screen_size(screen_.screen_size());
 }
 
 void WindowLoop::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (input_.Handle(event, engine_, letterbox_).redraw)
+        if (input_.Handle(event, engine_, screen_).redraw)
             renderer_.RequestRedraw();
     }
 }
@@ -55,7 +44,7 @@ void WindowLoop::WaitForEvents(double seconds) {
     const int ms = static_cast<int>(std::ceil(seconds * 1000));
     SDL_Event event;
     if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
-        if (input_.Handle(event, engine_, letterbox_).redraw)
+        if (input_.Handle(event, engine_, screen_).redraw)
             renderer_.RequestRedraw();
     }
     PollEvents();
@@ -96,6 +85,11 @@ void WindowLoop::Run() {
     Clock::time_point frame_end = frame_start;
     bool first = true;
     while (!engine_.quit_requested()) {
+        if (engine_.in_background()) {
+            WaitInBackground();
+            frame_start = Clock::now();  // the time away is no part of the game
+            continue;
+        }
         if (first) {
             PollEvents();
         } else {
@@ -114,6 +108,18 @@ void WindowLoop::Run() {
             FirstFrameShown();
         frame_end = Clock::now();
         first = false;
+    }
+}
+
+void WindowLoop::WaitInBackground() {
+    SDL_Event event;
+    while (engine_.in_background() && !engine_.quit_requested()) {
+        if (!SDL_WaitEvent(&event)) {
+            engine_.SetInBackground(false);  // better a running game than a spinning loop
+            return;
+        }
+        if (input_.Handle(event, engine_, screen_).redraw)
+            renderer_.RequestRedraw();
     }
 }
 

@@ -6,16 +6,16 @@
 
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_screen.h"
 
 namespace fd {
 
 class Engine;
 
-/// Runs an engine in a window: events in, one engine frame, the picture out. The picture is
-/// letterboxed to the proportions of the scene's canvas and touches are mapped through it.
+/// Runs an engine in a window: events in, one engine frame, the picture out. The picture fills
+/// the window at whatever proportions it has, and touches are mapped into it.
 class WindowLoop {
   public:
     /// The window and renderer must outlive the loop; the renderer is the engine's.
@@ -33,8 +33,8 @@ class WindowLoop {
     /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
     /// the first picture need not wait for.
     void set_after_first_frame(std::function<void()> fn) { after_first_frame_ = std::move(fn); }
-    /// Where the game screen sits in the window, as of the last frame.
-    const Letterbox& letterbox() const { return letterbox_; }
+    /// The game screen in the window, as of the last frame.
+    const WindowScreen& screen() const { return screen_; }
     /// The window's input state.
     SdlInput& input() { return input_; }
 
@@ -42,6 +42,8 @@ class WindowLoop {
     using Clock = std::chrono::steady_clock;
 
     void WaitForEvents(double seconds);
+    // Sleeps on the event queue until the system brings the app back or it quits.
+    void WaitInBackground();
     void PollEvents();
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
@@ -51,7 +53,7 @@ class WindowLoop {
     Engine& engine_;
     GlRenderer& renderer_;
     SdlInput input_;
-    Letterbox letterbox_;
+    WindowScreen screen_;
     FramePacer pacer_;
     std::function<void()> after_first_frame_;
 };

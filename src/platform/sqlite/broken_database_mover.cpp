@@ -11,6 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+constexpr const char* kLogCompanions[] = {"-wal", "-shm"};
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return fs::path(file.string() + suffix);
@@ -35,8 +36,9 @@ bool AnyExists(const fs::path& base) {
 }
 
 // A name no earlier copy uses, so one copy never replaces another.
-fs::path FreeName(const fs::path& file, std::chrono::system_clock::time_point now) {
-    const std::string stem = file.string() + ".broken-" + Timestamp(now);
+fs::path FreeName(const fs::path& file, const char* label,
+                  std::chrono::system_clock::time_point now) {
+    const std::string stem = file.string() + label + Timestamp(now);
     fs::path candidate(stem);
     for (int n = 2; AnyExists(candidate); ++n)
         candidate = fs::path(stem + "-" + std::to_string(n));
@@ -49,14 +51,12 @@ void Undo(const std::vector<std::pair<fs::path, fs::path>>& moved) {
         fs::rename(to, from, ignored);
 }
 
-}  // namespace
-
-fs::path MoveBrokenDatabaseAside(const fs::path& file, std::chrono::system_clock::time_point now,
-                                 std::error_code& error) {
-    error.clear();
-    const fs::path target = FreeName(file, now);
+// Moves whichever of `companions` exist from beside `file` to beside `target`, all or none.
+template <std::size_t N>
+bool MoveCompanions(const fs::path& file, const fs::path& target,
+                    const char* const (&companions)[N], std::error_code& error) {
     std::vector<std::pair<fs::path, fs::path>> moved;
-    for (const char* companion : kCompanions) {
+    for (const char* companion : companions) {
         const fs::path from = WithSuffix(file, companion);
         std::error_code missing;
         if (!fs::exists(fs::symlink_status(from, missing)))
@@ -64,13 +64,34 @@ fs::path MoveBrokenDatabaseAside(const fs::path& file, std::chrono::system_clock
         const fs::path to = WithSuffix(target, companion);
         fs::rename(from, to, error);
         if (error) {
-            // A database left without its log could be misread, so keep the three together.
+            // A database left without its log could be misread, so keep them together.
             Undo(moved);
-            return {};
+            return false;
         }
         moved.emplace_back(from, to);
     }
-    return target;
+    return true;
+}
+
+}  // namespace
+
+fs::path MoveBrokenDatabaseAside(const fs::path& file, std::chrono::system_clock::time_point now,
+                                 std::error_code& error) {
+    error.clear();
+    const fs::path target = FreeName(file, ".broken-", now);
+    return MoveCompanions(file, target, kCompanions, error) ? target : fs::path{};
+}
+
+fs::path MoveLogAside(const fs::path& file, std::chrono::system_clock::time_point now,
+                      std::error_code& error) {
+    error.clear();
+    const fs::path target = FreeName(file, ".foreign-log-", now);
+    return MoveCompanions(file, target, kLogCompanions, error) ? target : fs::path{};
+}
+
+bool RestoreLog(const fs::path& file, const fs::path& kept) {
+    std::error_code error;
+    return MoveCompanions(kept, file, kLogCompanions, error);
 }
 
 }  // namespace fd

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/log.h"
 
 namespace fd {
@@ -14,12 +16,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Unix desktops keep user data where the XDG base directories say; phones, browsers and the
+// other desktops have a folder of their own that SDL knows.
+#if (defined(__linux__) && !defined(__ANDROID__)) || defined(__FreeBSD__) || \
+    defined(__OpenBSD__) || defined(__NetBSD__)
+constexpr bool kXdgPlatform = true;
+#else
+constexpr bool kXdgPlatform = false;
+#endif
+
+fs::path SystemDataFolder() {
+    char* pref = SDL_GetPrefPath("", "facedown");
+    if (!pref)
+        return {};
+    fs::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
 fs::path ChooseDataDir(const std::optional<fs::path>& command_line,
                        const EnvironmentLookup& environment) {
     if (command_line && !command_line->empty())
         return *command_line;
     if (const std::string own = environment("FACEDOWN_DATA_DIR"); !own.empty())
         return own;
+    if (!kXdgPlatform)
+        return SystemDataFolder();
     // Relative values of XDG_DATA_HOME are invalid and must be ignored.
     if (const fs::path xdg = environment("XDG_DATA_HOME"); xdg.is_absolute())
         return xdg / "facedown";

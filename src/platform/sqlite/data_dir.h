@@ -15,8 +15,9 @@ using EnvironmentLookup = std::function<std::string(const char* name)>;
 
 /// The player's data folder, taken from the first that is set of: `command_line` (the value of
 /// "--data-dir"), FACEDOWN_DATA_DIR, $XDG_DATA_HOME/facedown (absolute paths only), then
-/// $HOME/.local/share/facedown. The folder is created when missing. Empty (with a log line) when
-/// no folder can be found or made.
+/// $HOME/.local/share/facedown; where XDG does not apply (phones, browsers, other desktops) the
+/// system's own folder for the app's data replaces the last two. The folder is created when
+/// missing. Empty (with a log line) when no folder can be found or made.
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& command_line,
                                      const EnvironmentLookup& environment);
 

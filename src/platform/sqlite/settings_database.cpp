@@ -81,6 +81,8 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 SettingsDatabase::SettingsDatabase(fs::path file) : file_(std::move(file)) {
     SchemaCheck check = Connect(FileUri(file_, ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (check.state == SchemaState::kBroken && HasPendingLog(file_))
+        check = RetryWithoutLog(check);
     if (check.state == SchemaState::kBroken)
         check = ReplaceBroken(check.reason);
     if (check.state == SchemaState::kUnreadable)
@@ -97,6 +99,7 @@ SchemaCheck SettingsDatabase::Connect(const std::string& uri, int flags) {
     if (rc != SQLITE_OK) {
         SchemaCheck failed{IsDamagedFileCode(rc) ? SchemaState::kBroken : SchemaState::kUnreadable,
                            ErrorText(db_.get())};
+        disk_full_ = IsDiskFull(db_.get());
         db_.reset();
         return failed;
     }
@@ -104,9 +107,30 @@ SchemaCheck SettingsDatabase::Connect(const std::string& uri, int flags) {
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     KeepFilesAsFound(db_.get(), true);
     SchemaCheck check = InspectSettingsSchema(db_.get());
-    if (check.state == SchemaState::kBroken || check.state == SchemaState::kUnreadable)
+    if (check.state == SchemaState::kBroken || check.state == SchemaState::kUnreadable) {
+        disk_full_ = IsDiskFull(db_.get());
         db_.reset();
+    }
     return check;
+}
+
+// A log left by another database (a copy restored without its own log) breaks a sound file; the
+// file alone is tried once before the store is set aside, and the log is kept for a look.
+SchemaCheck SettingsDatabase::RetryWithoutLog(const SchemaCheck& failed) {
+    std::error_code error;
+    const fs::path kept = MoveLogAside(file_, std::chrono::system_clock::now(), error);
+    if (kept.empty())
+        return failed;
+    SchemaCheck check = Connect(FileUri(file_, ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (check.state == SchemaState::kValid) {
+        Log("settings: the log beside " + file_.string() + " does not belong to it (" +
+            failed.reason + "); kept it as " + kept.string() + "-wal and opened the store alone");
+        return check;
+    }
+    db_.reset();
+    if (!RestoreLog(file_, kept))
+        Log("settings: could not put the log " + kept.string() + "-wal back");
+    return failed;
 }
 
 SchemaCheck SettingsDatabase::ReplaceBroken(const std::string& reason) {
@@ -143,8 +167,11 @@ void SettingsDatabase::PrepareForWriting(const SchemaCheck& check) {
     // FULL syncs the log on every commit: a change survives a kill and a power cut alike.
     Execute(db_.get(), "PRAGMA journal_mode = WAL");
     Execute(db_.get(), "PRAGMA synchronous = FULL");
-    if (sqlite3_db_readonly(db_.get(), "main") == 1)
-        Log("settings: " + file_.string() + " is read-only; changes are kept for this run only");
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        Log("settings: " + file_.string() +
+            (disk_full_ ? " cannot be written: the disk is full" : " is read-only") +
+            "; changes are kept for this run only");
+    }
     if (check.state == SchemaState::kEmpty) {
         if (const std::string error = CreateSettingsSchema(db_.get()); !error.empty()) {
             Log("settings: cannot create a store in " + file_.string() + " (" + error + ")");

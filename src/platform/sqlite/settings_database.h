@@ -35,6 +35,7 @@ class SettingsDatabase {
 
   private:
     SchemaCheck Connect(const std::string& uri, int flags);
+    SchemaCheck RetryWithoutLog(const SchemaCheck& failed);
     SchemaCheck ReplaceBroken(const std::string& reason);
     SchemaCheck ConnectReadOnly(const std::string& reason);
     void PrepareForWriting(const SchemaCheck& check);
@@ -43,6 +44,8 @@ class SettingsDatabase {
 
     std::filesystem::path file_;
     std::string error_;
+    // Whether the last failed connection failed for want of space, not for want of rights.
+    bool disk_full_ = false;
     // Declared before the statements so that they are finalised before it closes.
     DatabaseHandle db_;
     StatementHandle upsert_;

@@ -34,6 +34,9 @@ int Execute(sqlite3* db, const char* sql);
 /// The connection's last error message, with its extended result code.
 std::string ErrorText(sqlite3* db);
 
+/// Whether the last failure on `db` was for want of space on the disk.
+bool IsDiskFull(sqlite3* db);
+
 /// Whether a result code says the file is not a database or is damaged.
 bool IsDamagedFileCode(int code);
 

@@ -39,12 +39,10 @@ bool SqliteSettingsStore::Contains(const std::string& key) {
 
 void SqliteSettingsStore::Write(const std::string& key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second.index() != value.index()) {
-        Log(std::holds_alternative<int>(value)
-                ? "settings: refused to store an integer under text key " + key
-                : "settings: refused to store a text under integer key " + key);
-        return;
-    }
+    // A value of the other type (a foreign or hand-edited file) would otherwise block the key
+    // for good; the writer knows the type the game means.
+    if (it != values_.end() && it->second.index() != value.index())
+        Log(TypeChangeNote(key, std::holds_alternative<int>(value)));
     // The menu rewrites some keys with the value they hold at every start; a commit for nothing
     // costs a disk flush. A value that failed to save earlier still goes to the file.
     if (it != values_.end() && it->second == value && unsaved_.empty())

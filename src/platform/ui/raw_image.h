@@ -16,7 +16,10 @@ class RawImage : public Component {
         std::string shown = texture ? texture->path : "";
         if (material)
             shown = material->path;
-        return {{"color", ToJson(color)}, {"texture", shown}};
+        // The revision tells a video's pictures apart.
+        return {{"color", ToJson(color)},
+                {"texture", shown},
+                {"revision", texture ? texture->revision : 0}};
     }
 
     Color color{1, 1, 1, 1};

@@ -6,15 +6,18 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "tools/art/app_icon_painter.h"
 #include "tools/art/board_style.h"
 #include "tools/art/card_back_painter.h"
 #include "tools/art/card_frame.h"
+#include "tools/art/clip_writer.h"
 #include "tools/art/coin_painter.h"
 #include "tools/art/flag_painter.h"
 #include "tools/art/hint_pictures.h"
 #include "tools/art/icon_set.h"
 #include "tools/art/png_file.h"
 #include "tools/art/portrait_painter.h"
+#include "tools/art/promo_clips.h"
 #include "tools/art/texture_painter.h"
 
 namespace fd::art {
@@ -32,9 +35,12 @@ void ArtWriter::Add(std::filesystem::path relative, int width, int height,
 
 void ArtWriter::AddAll() {
     AddInterfaceArt();
+    std::vector<std::optional<Roster>> rosters;
     for (int board = 0; board < kRosterBoardCount; ++board) {
-        AddBoard(board, LoadRoster(RosterPath(board)));
+        rosters.push_back(LoadRoster(RosterPath(board)));
+        AddBoard(board, rosters.back());
     }
+    AddClips(rosters);
 }
 
 void ArtWriter::AddInterfaceArt() {
@@ -54,6 +60,9 @@ void ArtWriter::AddInterfaceArt() {
         [](Canvas& c) { DrawCoinFace(c, CoinFace::Cruz); });
     Add("textures/table.png", kTextureSize, kTextureSize, DrawTable);
     Add("chars/ask.png", kCardWidth, kCardHeight, DrawUnknownCharacter);
+    for (int size : kAppIconSizes) {
+        Add("app_icon/" + std::to_string(size) + ".png", size, size, DrawAppIcon);
+    }
 }
 
 void ArtWriter::AddBoard(int board, const std::optional<Roster>& roster) {
@@ -94,6 +103,10 @@ void ArtWriter::AddPortraits(const std::string& folder, const Roster& roster) {
     }
 }
 
+void ArtWriter::AddClips(const std::vector<std::optional<Roster>>& rosters) {
+    clip_rosters_ = rosters;
+}
+
 void ArtWriter::Write() {
     std::vector<std::string> errors(jobs_.size());
     std::atomic<std::size_t> next{0};
@@ -123,6 +136,19 @@ void ArtWriter::Write() {
         }
     }
     jobs_.clear();
+    if (clip_rosters_.empty())
+        return;
+    for (const PromoClip& clip : DrawPromoClips(clip_rosters_)) {
+        const std::filesystem::path relative = clip.path + ".ogv";
+        if (const std::string error = WriteTheoraClip(clip.frames, root_ / relative);
+            !error.empty()) {
+            Log("art: " + error);
+            ++failures_;
+        } else {
+            written_.push_back(relative);
+        }
+    }
+    clip_rosters_.clear();
 }
 
 }  // namespace fd::art

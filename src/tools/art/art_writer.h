@@ -21,12 +21,15 @@ class ArtWriter {
 
     /// Lists everything: the interface art, then each board design from its roster file.
     void AddAll();
-    /// Lists the flags, icons, hint pictures, coin faces, table and the unknown-character picture.
+    /// Lists the flags, icons, hint pictures, coin faces, table, the unknown-character picture
+    /// and the application icon in each of its sizes.
     void AddInterfaceArt();
     /// Lists the card back, board surface and portraits of board `board`; the portraits come
     /// from `roster`, and are missing (counted as a failure) when it is absent.
     void AddBoard(int board, const std::optional<Roster>& roster);
-    /// Draws and writes every listed picture; the list is empty afterwards.
+    /// Lists the carousel's promotional clips, drawn from the boards' portraits.
+    void AddClips(const std::vector<std::optional<Roster>>& rosters);
+    /// Draws and writes every listed picture and clip; the lists are empty afterwards.
     void Write();
 
     /// Files written so far, relative to the root, in the order they were listed.
@@ -48,6 +51,7 @@ class ArtWriter {
 
     std::filesystem::path root_;
     std::vector<Job> jobs_;
+    std::vector<std::optional<Roster>> clip_rosters_;
     std::vector<std::filesystem::path> written_;
     int failures_ = 0;
 };

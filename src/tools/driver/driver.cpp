@@ -6,6 +6,7 @@
 
 #include "platform/json_math.h"
 #include "platform/log.h"
+#include "tools/driver/driver_arguments.h"
 
 namespace fd {
 namespace {
@@ -73,6 +74,10 @@ bool RoughlyEqual(const nlohmann::json& a, const nlohmann::json& b) {
 
 }  // namespace
 
+std::string Dump(const nlohmann::json& answer) {
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 const std::string& Driver::Args::at(std::size_t i) const {
     if (i >= words.size())
         throw DriverError("missing argument " + std::to_string(i + 1));
@@ -90,6 +95,11 @@ Driver::Driver(Engine& engine) : engine_(engine) {
     DefineStoreCommands();
     DefineInputCommands();
     DefineTextCommands();
+    DefineDeviceCommands();
+    DefineHostCommands();
+    // The device's UTC clock moves with the frames' real time, so countdowns can be watched.
+    if (auto* device = dynamic_cast<HeadlessDevice*>(&engine_.device()))
+        device->FollowClock(&engine_.clock());
     Define("help", "help: every command", [this](const Args&) { return Help(); });
     Define("expect",
            "expect POINTER VALUE COMMAND...: fail unless the JSON at POINTER of COMMAND's result "
@@ -116,9 +126,14 @@ nlohmann::json Driver::Execute(const std::string& line) {
     const std::string trimmed = SkipWords(line, 0);
     if (trimmed.empty() || trimmed.front() == '#')
         return nullptr;
+    nlohmann::json answer = {{"cmd", trimmed}};
+    if (!driver_arguments::IsUtf8(trimmed)) {
+        answer["ok"] = false;
+        answer["error"] = "the line is not UTF-8 text";
+        return answer;
+    }
     const std::vector<std::string> words = SplitWords(trimmed);
     const std::string& name = words.front();
-    nlohmann::json answer = {{"cmd", trimmed}};
     auto it = commands_.find(name);
     if (it == commands_.end()) {
         answer["ok"] = false;
@@ -143,6 +158,8 @@ nlohmann::json Driver::Expect(const Args& a) {
     const nlohmann::json::json_pointer pointer(a.at(0) == "/" ? "" : a.at(0));
     // The value is taken raw: a quoted word is a JSON text, not a driver word.
     const std::string rest = a.RestAfter(1);
+    if (rest.empty())
+        throw DriverError("missing argument 2");
     const std::size_t end = rest.front() == '"' ? rest.find('"', 1) + 1 : rest.find_first_of(" \t");
     const std::string value_text = rest.substr(0, end);
     nlohmann::json wanted;
@@ -154,14 +171,14 @@ nlohmann::json Driver::Expect(const Args& a) {
     const nlohmann::json inner =
         Execute(end == std::string::npos ? std::string{} : rest.substr(end));
     if (inner.is_null() || !inner.value("ok", false)) {
-        throw DriverError("the command failed: " + (inner.is_null() ? "(none)" : inner.dump()));
+        throw DriverError("the command failed: " + (inner.is_null() ? "(none)" : Dump(inner)));
     }
     const nlohmann::json& result = inner["result"];
     if (!result.contains(pointer))
-        throw DriverError("no " + a.at(0) + " in " + result.dump());
+        throw DriverError("no " + a.at(0) + " in " + Dump(result));
     const nlohmann::json& got = result.at(pointer);
     if (!RoughlyEqual(got, wanted))
-        throw DriverError("expected " + wanted.dump() + " at " + a.at(0) + ", got " + got.dump());
+        throw DriverError("expected " + Dump(wanted) + " at " + a.at(0) + ", got " + Dump(got));
     return got;
 }
 

@@ -47,6 +47,9 @@ class Driver {
     void DefineStoreCommands();
     void DefineInputCommands();
     void DefineTextCommands();
+    void DefineDeviceCommands();
+    void DefineHostCommands();
+    HeadlessDevice& Device() const;
 
     Scene& scene() const;
     SceneObject& ObjectAt(const std::string& path) const;
@@ -57,5 +60,9 @@ class Driver {
     std::vector<std::string> captured_log_;
     bool capture_log_ = false;
 };
+
+/// An answer as one line of JSON; bytes of a stored text that are not UTF-8 are replaced, so
+/// no stored value can stop the driver.
+std::string Dump(const nlohmann::json& answer);
 
 }  // namespace fd

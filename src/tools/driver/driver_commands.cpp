@@ -1,6 +1,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/content_check.h"
+#include "platform/asset_store.h"
 #include "platform/json_math.h"
 #include "platform/scene.h"
 #include "platform/settings_store.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/text_label.h"
 #include "texts/message_catalogue.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/driver_arguments.h"
 
 namespace fd {
 namespace {
@@ -16,25 +19,10 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double Number(const std::string& text) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        throw CommandError("not a number: " + text);
-    }
-    if (used != text.size())
-        throw CommandError("not a number: " + text);
-    return value;
-}
+constexpr float kFrame = 1.0f / 60;
 
-int Integer(const std::string& text) {
-    const double value = Number(text);
-    if (value != static_cast<int>(value))
-        throw CommandError("not a whole number: " + text);
-    return static_cast<int>(value);
-}
+using driver_arguments::Integer;
+using driver_arguments::Number;
 
 nlohmann::json Describe(const SceneObject& object) {
     const Transform& t = object.transform();
@@ -74,6 +62,15 @@ Touch ParseTouch(const std::string& word, int id) {
              static_cast<float>(Number(word.substr(comma + 1)))}};
 }
 
+// A match over a broken roster would run with an empty board; say so instead.
+void RequirePlayableContent(const AssetStore& assets) {
+    std::string problems;
+    for (const std::string& problem : MissingGameContent(assets))
+        problems += (problems.empty() ? "" : "; ") + problem;
+    if (!problems.empty())
+        throw CommandError("room1 cannot be played: " + problems);
+}
+
 LanguageVariant VariantNamed(const std::string& name) {
     for (LanguageVariant v : kLanguageVariants) {
         if (VariantName(v) == name)
@@ -89,6 +86,8 @@ void Driver::DefineSceneCommands() {
            [this](const Args& a) {
                if (!engine_.HasScene(a.at(0)))
                    throw CommandError("no scene named " + a.at(0));
+               if (a.at(0) == "room1")
+                   RequirePlayableContent(engine_.assets());
                engine_.LoadScene(a.at(0));
                engine_.Frame(0);
                return nlohmann::json(engine_.active_scene_name());
@@ -120,20 +119,18 @@ void Driver::DefineSceneCommands() {
 void Driver::DefineTimeCommands() {
     Define("frames", "frames N [DT]: run N frames of DT seconds (default 1/60)",
            [this](const Args& a) {
-               const float dt =
-                   a.words.size() > 1 ? static_cast<float>(Number(a.at(1))) : 1.0f / 60;
-               engine_.RunFrames(Integer(a.at(0)), dt);
+               const float dt = a.words.size() > 1 ? driver_arguments::FrameStep(a.at(1)) : kFrame;
+               engine_.RunFrames(driver_arguments::FrameCount(a.at(0)), dt);
                return nlohmann::json(engine_.clock().time());
            });
     Define("advance", "advance SECONDS [DT]: run frames of DT (default 1/60) for SECONDS",
            [this](const Args& a) {
-               const float dt =
-                   a.words.size() > 1 ? static_cast<float>(Number(a.at(1))) : 1.0f / 60;
-               engine_.RunFor(static_cast<float>(Number(a.at(0))), dt);
+               const float dt = a.words.size() > 1 ? driver_arguments::FrameStep(a.at(1)) : kFrame;
+               engine_.RunFor(driver_arguments::Duration(a.at(0), dt), dt);
                return nlohmann::json(engine_.clock().time());
            });
-    Define("timescale", "timescale X: set the game-time scale", [this](const Args& a) {
-        engine_.clock().set_time_scale(static_cast<float>(Number(a.at(0))));
+    Define("timescale", "timescale X: set the game-time scale (0 to 100)", [this](const Args& a) {
+        engine_.clock().set_time_scale(driver_arguments::TimeScale(a.at(0)));
         return nlohmann::json(engine_.clock().time_scale());
     });
     Define("time", "time: game time, real time and frame count", [this](const Args&) {

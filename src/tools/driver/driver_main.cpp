@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/game_scenes.h"
+#include "content/host/desktop_host.h"
 #include "platform/local_host_connection.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
@@ -56,7 +57,11 @@ int main(int argc, char** argv) {
     }
 
     fd::Engine engine;
-    const fd::LocalHostConnection host(engine);
+    fd::LocalHostConnection host(engine);
+    // Videos are granted at once unless a script asks for the visible stand-in.
+    fd::content::DesktopHostOptions desktop;
+    desktop.show_videos = false;
+    fd::content::FurnishDesktopHost(engine, host.host(), desktop);
     fd::RegisterGameScenes(engine);
     fd::Driver driver(engine);
 
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
         const nlohmann::json answer = driver.Execute(line);
         if (answer.is_null())
             continue;
-        std::cout << answer.dump() << "\n" << std::flush;
+        std::cout << fd::Dump(answer) << "\n" << std::flush;
         if (!answer.value("ok", false)) {
             ++failures;
             if (!options.keep_going)

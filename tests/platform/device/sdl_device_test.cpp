@@ -64,6 +64,11 @@ TEST_F(SdlDeviceTest, NetworkOverrideWins) {
     EXPECT_FALSE(device.NetworkReachable());
     setenv("FACEDOWN_NETWORK", "1", 1);
     EXPECT_TRUE(device.NetworkReachable());
+    // --offline forces the answer above the environment, until it is lifted.
+    device.ForceNetwork(false);
+    EXPECT_FALSE(device.NetworkReachable());
+    device.ForceNetwork(std::nullopt);
+    EXPECT_TRUE(device.NetworkReachable());
 }
 
 TEST_F(SdlDeviceTest, SystemLanguageComesFromTheLocale) {

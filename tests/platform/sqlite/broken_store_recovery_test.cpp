@@ -138,6 +138,49 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A log from another store (a backup restored beside a stale log) must not cost the player the
+// sound file: it opens alone and the log is kept aside.
+TEST(BrokenStore, AForeignLogIsSetAsideAndTheFileOpensAlone) {
+    test::TempDir dir;
+    const fs::path db = dir / "settings.db";
+    const fs::path other = dir / "other.db";
+    MakeStore(db);
+    std::string foreign_log;
+    {
+        SqliteSettingsStore writer(other);
+        for (int n = 0; n < 200; ++n)
+            writer.WriteString("OTHER_" + std::to_string(n), std::string(90, 'z'));
+    }
+    {
+        // Its log holds only the pages of the last few changes, which do not fit our file.
+        SqliteSettingsStore writer(other);
+        for (int n = 0; n < 5; ++n)
+            writer.WriteString("OTHER_" + std::to_string(n * 40), "changed");
+        foreign_log = test::ReadBytes(WithSuffix(other, "-wal"));
+    }
+    test::WriteBytes(WithSuffix(db, "-wal"), foreign_log);
+    {
+        LogCapture log;
+        SqliteSettingsStore store(db);
+        EXPECT_TRUE(log.Contains("does not belong to it")) << ::testing::PrintToString(log.lines());
+        EXPECT_FALSE(log.Contains("is not a usable settings store"));
+        EXPECT_EQ(store.ReadString("KEY_0"), std::string(40, 'a'));
+        EXPECT_EQ(store.ReadString("KEY_299"), std::string(40, 'a' + 299 % 26));
+        EXPECT_FALSE(store.Contains("OTHER_0"));
+    }
+    EXPECT_TRUE(KeptCopies(dir.path()).empty());
+    int kept_logs = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.foreign-log-") && name.ends_with("-wal")) {
+            ++kept_logs;
+            EXPECT_TRUE(test::ReadBytes(entry.path()) == foreign_log);
+        }
+    }
+    EXPECT_EQ(kept_logs, 1);
+    EXPECT_EQ(test::IntegrityCheck(db), "ok");
+}
+
 TEST(BrokenStore, EachBreakageKeepsItsOwnCopy) {
     test::TempDir dir;
     const fs::path db = dir / "settings.db";

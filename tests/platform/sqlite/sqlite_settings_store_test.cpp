@@ -84,16 +84,18 @@ TEST_F(SqliteSettingsStoreTest, LatestWriteWinsAfterReopen) {
     EXPECT_EQ(store->ReadString("LANGUAGE"), "FR");
 }
 
-TEST_F(SqliteSettingsStoreTest, KeyKeepsItsFirstType) {
+TEST_F(SqliteSettingsStoreTest, AWriteOfTheOtherTypeReplacesTheValueAndItsType) {
     auto store = Open();
-    store->WriteInt("COINS", 7);
-    store->WriteString("LANGUAGE", "IT");
+    store->WriteString("COINS", "seven");
+    store->WriteInt("LANGUAGE", 3);
+    EXPECT_EQ(store->ReadInt("COINS"), 0);
+    EXPECT_EQ(store->ReadString("LANGUAGE"), "");
     {
         LogCapture log;
-        store->WriteString("COINS", "seven");
-        store->WriteInt("LANGUAGE", 3);
-        EXPECT_TRUE(log.Contains("refused to store a text under integer key COINS"));
-        EXPECT_TRUE(log.Contains("refused to store an integer under text key LANGUAGE"));
+        store->WriteInt("COINS", 7);
+        store->WriteString("LANGUAGE", "IT");
+        EXPECT_TRUE(log.Contains("COINS held a text; it now holds an integer"));
+        EXPECT_TRUE(log.Contains("LANGUAGE held an integer; it now holds a text"));
     }
 
     store = Open();

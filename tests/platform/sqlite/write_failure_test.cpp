@@ -156,5 +156,33 @@ TEST(WriteFailure, BrokenFileThatCannotBeSetAsideIsLeftAlone) {
     EXPECT_EQ(facts["file"], "not a database, but the player's file");
 }
 
+// Space runs out before the game starts: the log must blame the disk, not the file's rights.
+TEST(WriteFailure, AFullDiskAtStartIsReportedAsAFullDisk) {
+    test::Facts facts = test::RunInChild([](test::Facts& out) {
+        signal(SIGXFSZ, SIG_IGN);
+        test::TempDir dir;
+        const fs::path db = dir / "settings.db";
+        SqliteSettingsStore(db).WriteInt("COINS", 5);
+        for (const char* start : {"existing", "fresh"}) {
+            if (std::string(start) == "fresh")
+                fs::remove(db);
+            SetFileSizeLimit(1);
+            LogCapture log;
+            SqliteSettingsStore store(db);
+            store.WriteInt("COINS", 9);
+            SetFileSizeLimit(RLIM_INFINITY);
+            out[std::string(start) + " full"] = log.Contains("disk full") ? "yes" : "no";
+            out[std::string(start) + " read-only"] = log.Contains("read-only") ? "yes" : "no";
+            out[std::string(start) + " coins"] = std::to_string(store.ReadInt("COINS"));
+        }
+    });
+    EXPECT_EQ(facts["exit"], "0");
+    for (const char* start : {"existing", "fresh"}) {
+        EXPECT_EQ(facts[std::string(start) + " full"], "yes") << start;
+        EXPECT_EQ(facts[std::string(start) + " read-only"], "no") << start;
+        EXPECT_EQ(facts[std::string(start) + " coins"], "9") << start;
+    }
+}
+
 }  // namespace
 }  // namespace fd

@@ -1,7 +1,9 @@
-#include "platform/gl/canvas_layout.h"
+#include "platform/ui/canvas_layout.h"
 
 #include "platform/ui/canvas_group.h"
-#include "ui_scene_fixture.h"
+#include "platform/ui/fit_in_parent.h"
+#include "platform/ui/landscape_rect.h"
+#include "support/ui_scene_fixture.h"
 
 namespace fd {
 namespace {
@@ -47,13 +49,70 @@ TEST_F(CanvasLayoutTest, AnchorsPivotAndOffsetPlaceARectangle) {
     ExpectNear(CanvasLayout::ToScreen(*badge, {0, 0}), {465, 1120});
 }
 
-TEST_F(CanvasLayoutTest, AWiderScreenCentresTheCanvasAtItsProportions) {
-    engine.set_screen_size({1000, 1170});
-    Build([](Scene& s, SceneObject& c) { Widget(s, c, "w", {0, 0}, {0, 0}, {10, 10}, {0, 0}); });
+// The shorter sides match, so a widget keeps its size in pixels whatever the proportions and
+// the edges it is anchored to carry it along.
+TEST_F(CanvasLayoutTest, TheCanvasScalesByTheShorterSideAndFillsTheScreen) {
+    struct Case {
+        Vec2 screen;
+        float pixels_per_unit;
+        Vec2 top_right;  // where the top-right-anchored widget's corner lands
+    };
+    const Case cases[] = {
+        {{540, 1170}, 0.5f, {540, 1170}},
+        {{540, 960}, 0.5f, {540, 960}},  // a shorter phone: the corner follows the top
+        {{1536, 2048}, 1536 / 1080.0f, {1536, 2048}},
+        {{1920, 1080}, 1, {1920, 1080}},  // landscape: the height is the shorter side
+    };
+    for (const Case& c : cases) {
+        engine.set_screen_size(c.screen);
+        Build([](Scene& s, SceneObject& canvas) {
+            Widget(s, canvas, "corner", {1, 1}, {0, 0}, {100, 100}, {1, 1});
+        });
+        const auto nodes = Layout();
+        const UiNode* corner = Node(nodes, "corner");
+        ExpectNear(CanvasLayout::ToScreen(*corner, corner->size), c.top_right);
+        EXPECT_FLOAT_EQ(CanvasLayout::PixelsPerUnit(*corner), c.pixels_per_unit) << c.screen.x;
+        EXPECT_FLOAT_EQ(CanvasLayout::PixelsPerUnit(nodes.front()), c.pixels_per_unit);
+        ExpectNear(CanvasLayout::ToScreen(nodes.front(), nodes.front().size), c.screen);
+    }
+}
+
+TEST_F(CanvasLayoutTest, AWidgetThatMustFitShrinksEvenlyAboutItsPivotAndNeverGrows) {
+    engine.set_screen_size({1080, 1080});  // 1080 units square, one pixel each
+    Build([](Scene& s, SceneObject& c) {
+        Widget(s, c, "tall", {0.5f, 0.5f}, {0, 0}, {500, 2000}).AddComponent<FitInParent>().margin =
+            40;
+        Widget(s, c, "small", {0.5f, 0.5f}, {0, 0}, {200, 200}).AddComponent<FitInParent>();
+    });
     const auto nodes = Layout();
-    const UiNode* w = Node(nodes, "w");
-    ExpectNear(CanvasLayout::ToScreen(*w, {0, 0}), {230, 0});
-    EXPECT_FLOAT_EQ(CanvasLayout::PixelsPerUnit(*w), 0.5f);
+    const UiNode* tall = Node(nodes, "tall");
+    EXPECT_FLOAT_EQ(CanvasLayout::PixelsPerUnit(*tall), 1000 / 2000.0f);
+    ExpectNear(CanvasLayout::ToScreen(*tall, {0, 0}), {415, 40});
+    ExpectNear(CanvasLayout::ToScreen(*tall, tall->size), {665, 1040});
+    EXPECT_TRUE(CanvasLayout::Contains(*tall, {540, 1035}));
+    EXPECT_FALSE(CanvasLayout::Contains(*tall, {540, 1045}));
+    EXPECT_FLOAT_EQ(CanvasLayout::PixelsPerUnit(*Node(nodes, "small")), 1);
+}
+
+TEST_F(CanvasLayoutTest, AWideScreenTakesTheLandscapePlaceAndATallOneTheUprightPlace) {
+    const auto build = [](Scene& s, SceneObject& c) {
+        SceneObject& bar = Widget(s, c, "bar", {0.5f, 0}, {0, 100}, {1000, 200});
+        auto& side = bar.AddComponent<LandscapeRect>();
+        side.anchor_min = side.anchor_max = {1, 0.5f};
+        side.pivot = {1, 0.5f};
+        side.size_delta = {200, 800};
+        Widget(s, c, "plain", {0, 0}, {0, 0}, {10, 10}, {0, 0});
+    };
+    engine.set_screen_size({2160, 1080});
+    Build(build);
+    auto nodes = Layout();
+    ExpectNear(Node(nodes, "bar")->size, {200, 800});
+    ExpectNear(CanvasLayout::ToScreen(*Node(nodes, "bar"), {200, 400}), {2160, 540});
+    ExpectNear(CanvasLayout::ToScreen(*Node(nodes, "plain"), {0, 0}), {0, 0});
+    engine.set_screen_size({1080, 2160});
+    nodes = Layout();
+    ExpectNear(Node(nodes, "bar")->size, {1000, 200});
+    ExpectNear(CanvasLayout::ToScreen(*Node(nodes, "bar"), {500, 100}), {540, 100});
 }
 
 TEST_F(CanvasLayoutTest, TransformSpinAndScaleTurnTheRectangleAboutItsPivot) {

@@ -1,12 +1,12 @@
-#include "platform/sdl/ui_event_system.h"
+#include "platform/ui/ui_event_system.h"
 
 #include <algorithm>
 
 #include "platform/engine.h"
-#include "platform/gl/canvas_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 

@@ -6,6 +6,7 @@
 
 namespace fd {
 
+class Canvas;
 class Scene;
 class SceneObject;
 
@@ -24,12 +25,18 @@ struct UiNode {
 };
 
 /// Places every shown object under the scene's canvases on a screen, in drawing order: canvases
-/// by sort order, then parents before children, children in order. Each canvas keeps its
-/// reference proportions and is scaled to fit the screen, centred.
+/// by sort order, then parents before children, children in order. Each canvas covers the
+/// whole screen, scaled so that its reference size's shorter side spans the screen's shorter
+/// side; widgets anchored to its edges follow them. On a screen wider than tall a widget with a
+/// landscape rectangle takes that place instead of its upright one.
 class CanvasLayout {
   public:
     /// The shown user-interface objects of `scene` on a screen of `screen_size` pixels.
     static std::vector<UiNode> Build(const Scene& scene, Vec2 screen_size);
+    /// The size, in canvas units, of `canvas` on a screen of `screen_size` pixels.
+    static Vec2 CanvasSize(const Canvas& canvas, Vec2 screen_size);
+    /// Whether a screen of this size takes the landscape arrangement.
+    static bool IsLandscape(Vec2 screen_size);
     /// The screen point (pixels, y up) of a point of the node's rectangle.
     static Vec2 ToScreen(const UiNode& node, Vec2 local);
     /// Whether a screen point (pixels, y up) lies inside the node's rectangle.

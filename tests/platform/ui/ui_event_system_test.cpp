@@ -1,10 +1,10 @@
-#include "platform/sdl/ui_event_system.h"
+#include "platform/ui/ui_event_system.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
-#include "ui_scene_fixture.h"
+#include "support/ui_scene_fixture.h"
 
 namespace fd {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/gl/canvas_layout.h"
+#include "platform/ui/canvas_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,9 @@
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/fit_in_parent.h"
+#include "platform/ui/fitted_content.h"
+#include "platform/ui/landscape_rect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace fd {
@@ -28,11 +31,19 @@ glm::mat3 RotationScale(const Transform& t) {
     return m;
 }
 
+glm::mat3 Scaling(float s) {
+    glm::mat3 m(1);
+    m[0].x = s;
+    m[1].y = s;
+    return m;
+}
+
 struct Parent {
     glm::mat3 to_screen;
     Vec2 size;
     float opacity;
     bool interactable;
+    bool landscape;
 };
 
 // An object without a rectangle transform fills its parent.
@@ -44,17 +55,45 @@ struct Placement {
     Vec2 size_delta{0, 0};
 };
 
-Placement PlacementOf(const SceneObject& object) {
+Placement PlacementOf(const SceneObject& object, bool landscape) {
+    if (const auto* lr = landscape ? object.GetComponent<LandscapeRect>() : nullptr)
+        return {lr->anchor_min, lr->anchor_max, lr->pivot, lr->anchored_position, lr->size_delta};
     const RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt)
         return {};
     return {rt->anchor_min, rt->anchor_max, rt->pivot, rt->anchored_position, rt->size_delta};
 }
 
+// How much a widget that must fit inside its parent shrinks; 1 for every other widget.
+float FitScale(const SceneObject& object, Vec2 size, Vec2 parent_size) {
+    const auto* fit = object.GetComponent<FitInParent>();
+    if (!fit || size.x <= 0 || size.y <= 0)
+        return 1;
+    const Vec2 room = glm::max(parent_size - 2 * fit->margin, Vec2{1, 1});
+    return std::min({1.0f, room.x / size.x, room.y / size.y});
+}
+
+// The frame the children of a node are laid out in: the node's rectangle, or the box its
+// fitted content asks for.
+Parent ChildFrame(const SceneObject& object, const UiNode& node, bool landscape) {
+    const Parent own{node.to_screen, node.size, node.opacity, node.interactable, landscape};
+    const auto* content = object.GetComponent<FittedContent>();
+    if (!content)
+        return own;
+    const Vec2 box = glm::max(landscape ? content->landscape_size : content->size, Vec2{1, 1});
+    const glm::vec4 insets = landscape ? content->landscape_insets : content->insets;
+    const Vec2 low{insets.x, insets.y};
+    const Vec2 room = glm::max(node.size - low - Vec2{insets.z, insets.w}, Vec2{1, 1});
+    const float scale = std::min({1.0f, room.x / box.x, room.y / box.y});
+    const Vec2 corner = low + (room - box * scale) * 0.5f;
+    return {node.to_screen * Translation(corner) * Scaling(scale), box, node.opacity,
+            node.interactable, landscape};
+}
+
 void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) {
     if (!object.active_self() || object.destroyed())
         return;
-    const Placement p = PlacementOf(object);
+    const Placement p = PlacementOf(object, parent.landscape);
     const Vec2 low = p.anchor_min * parent.size;
     const Vec2 high = p.anchor_max * parent.size;
     const Vec2 size = high - low + p.size_delta;
@@ -64,8 +103,9 @@ void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) 
     UiNode node;
     node.object = &object;
     node.size = size;
-    node.to_screen = parent.to_screen * Translation(pivot) * RotationScale(object.transform()) *
-                     Translation(-p.pivot * size);
+    node.to_screen = parent.to_screen * Translation(pivot) *
+                     Scaling(FitScale(object, size, parent.size)) *
+                     RotationScale(object.transform()) * Translation(-p.pivot * size);
     node.opacity = parent.opacity;
     node.interactable = parent.interactable;
     if (const auto* group = object.GetComponent<CanvasGroup>()) {
@@ -73,7 +113,7 @@ void Visit(SceneObject& object, const Parent& parent, std::vector<UiNode>& out) 
         node.interactable = node.interactable && group->interactable;
     }
     out.push_back(node);
-    const Parent next{node.to_screen, size, node.opacity, node.interactable};
+    const Parent next = ChildFrame(object, node, parent.landscape);
     for (SceneObject* child : object.children())
         Visit(*child, next, out);
 }
@@ -87,18 +127,13 @@ bool UnderAnotherCanvas(const SceneObject& object) {
 }
 
 void VisitCanvas(const Canvas& canvas, Vec2 screen, std::vector<UiNode>& out) {
-    const Vec2 reference = glm::max(canvas.reference_size, Vec2{1, 1});
-    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
-    const Vec2 offset = (screen - reference * scale) * 0.5f;
-    glm::mat3 to_screen = Translation(offset);
-    to_screen[0].x = scale;
-    to_screen[1].y = scale;
+    const Vec2 size = CanvasLayout::CanvasSize(canvas, screen);
     UiNode root;
     root.object = &canvas.object();
-    root.to_screen = to_screen;
-    root.size = reference;
+    root.to_screen = Scaling(screen.x / size.x);
+    root.size = size;
     out.push_back(root);
-    const Parent parent{to_screen, reference, 1, true};
+    const Parent parent{root.to_screen, size, 1, true, CanvasLayout::IsLandscape(screen)};
     for (SceneObject* child : canvas.object().children())
         Visit(*child, parent, out);
 }
@@ -118,6 +153,18 @@ std::vector<UiNode> CanvasLayout::Build(const Scene& scene, Vec2 screen_size) {
     for (const Canvas* c : canvases)
         VisitCanvas(*c, screen_size, nodes);
     return nodes;
+}
+
+Vec2 CanvasLayout::CanvasSize(const Canvas& canvas, Vec2 screen_size) {
+    const Vec2 reference = glm::max(canvas.reference_size, Vec2{1, 1});
+    const Vec2 screen = glm::max(screen_size, Vec2{1, 1});
+    // Widgets keep their size across proportions: only the shorter sides are matched.
+    const float scale = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
+    return screen / scale;
+}
+
+bool CanvasLayout::IsLandscape(Vec2 screen_size) {
+    return screen_size.x > screen_size.y;
 }
 
 Vec2 CanvasLayout::ToScreen(const UiNode& node, Vec2 local) {

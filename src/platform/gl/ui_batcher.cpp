@@ -1,0 +1,92 @@
+#include "platform/gl/ui_batcher.h"
+
+#include <algorithm>
+
+namespace fd {
+namespace {
+
+// How far back a quad looks for a run to join; further runs are rarely free to reach.
+constexpr int kLookBack = 16;
+// A plain quad this small joins a picture's run and pays its texture fetch rather than cost a
+// draw call of its own; a larger one waits for, or starts, a plain run.
+constexpr float kSmallPlainPixels = 128 * 128;
+
+bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b) {
+    return low_a.x < high_b.x && low_b.x < high_a.x && low_a.y < high_b.y && low_b.y < high_a.y;
+}
+
+}  // namespace
+
+void UiBatcher::Clear() {
+    used_ = 0;
+}
+
+bool UiBatcher::Suits(const UiBatch& run, const Piece& piece) {
+    const bool textured = static_cast<UiFill>(piece.corners[0].fill) != UiFill::Plain;
+    const bool same_texture = run.texture == piece.texture && run.glyph_atlas == piece.glyph_atlas;
+    if (piece.shade == UiShade::Rounded)
+        return run.shade == UiShade::Rounded && (!textured || !run.textured || same_texture);
+    if (!textured) {
+        const Vec2 size = piece.high - piece.low;
+        return run.shade == UiShade::Flat ||
+               (run.shade == UiShade::Textured && size.x * size.y <= kSmallPlainPixels);
+    }
+    return run.shade == UiShade::Textured && same_texture;
+}
+
+int UiBatcher::RunFor(const Piece& piece) const {
+    for (int i = used_ - 1; i >= 0 && i >= used_ - kLookBack; --i) {
+        const Run& run = runs_[static_cast<std::size_t>(i)];
+        if (Suits(run.batch, piece))
+            return i;
+        if (Overlap(run.low, run.high, piece.low, piece.high))
+            return -1;
+    }
+    return -1;
+}
+
+UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
+    if (used_ == static_cast<int>(runs_.size()))
+        runs_.emplace_back();
+    Run& run = runs_[static_cast<std::size_t>(used_++)];
+    run.batch = {};
+    run.batch.shade = piece.shade;
+    run.vertices.clear();
+    run.low = piece.low;
+    run.high = piece.high;
+    return run;
+}
+
+void UiBatcher::Add(const UiVertex (&corners)[4], UiShade shade,
+                    const std::shared_ptr<Texture>& texture, bool glyph_atlas) {
+    Vec2 low = corners[0].position, high = corners[0].position;
+    for (const UiVertex& v : corners) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    const Piece piece{corners, shade, texture, glyph_atlas, low, high};
+    const int found = RunFor(piece);
+    Run& run = found >= 0 ? runs_[static_cast<std::size_t>(found)] : StartRun(piece);
+    if (static_cast<UiFill>(corners[0].fill) != UiFill::Plain && !run.batch.textured) {
+        run.batch.texture = texture;
+        run.batch.glyph_atlas = glyph_atlas;
+        run.batch.textured = true;
+    }
+    run.low = glm::min(run.low, low);
+    run.high = glm::max(run.high, high);
+    run.vertices.insert(run.vertices.end(), std::begin(corners), std::end(corners));
+    ++run.batch.quads;
+}
+
+void UiBatcher::Finish(std::vector<UiVertex>& vertices, std::vector<UiBatch>& batches) const {
+    vertices.clear();
+    batches.clear();
+    for (int i = 0; i < used_; ++i) {
+        const Run& run = runs_[static_cast<std::size_t>(i)];
+        batches.push_back(run.batch);
+        batches.back().first_quad = static_cast<int>(vertices.size() / 4);
+        vertices.insert(vertices.end(), run.vertices.begin(), run.vertices.end());
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gl/ui_vertex.h"
+
+namespace fd {
+
+/// Gathers the quads of a frame's interface into as few runs as possible, each drawn with one
+/// program and one texture. A quad may join an earlier run than the last when nothing in the
+/// runs after that one overlaps it, so the picture is the same as drawing in order.
+class UiBatcher {
+  public:
+    /// Forgets the last frame's quads.
+    void Clear();
+    /// Adds one quad, drawn with `shade` and, for pictures and glyphs, `texture` or the atlas.
+    void Add(const UiVertex (&corners)[4], UiShade shade, const std::shared_ptr<Texture>& texture,
+             bool glyph_atlas);
+    /// Writes the quads run after run, and the runs.
+    void Finish(std::vector<UiVertex>& vertices, std::vector<UiBatch>& batches) const;
+
+  private:
+    struct Run {
+        UiBatch batch;
+        std::vector<UiVertex> vertices;
+        Vec2 low{0, 0};
+        Vec2 high{0, 0};
+    };
+    struct Piece {
+        const UiVertex (&corners)[4];
+        UiShade shade;
+        const std::shared_ptr<Texture>& texture;
+        bool glyph_atlas;
+        Vec2 low;
+        Vec2 high;
+    };
+    static bool Suits(const UiBatch& run, const Piece& piece);
+    Run& StartRun(const Piece& piece);
+    int RunFor(const Piece& piece) const;
+
+    std::vector<Run> runs_;  // reused from frame to frame; the first `used_` are this frame's
+    int used_ = 0;
+};
+
+}  // namespace fd

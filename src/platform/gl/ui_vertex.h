@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/asset_store.h"
+#include "platform/math.h"
+
+namespace fd {
+
+/// How the user-interface shader fills a quad.
+enum class UiFill : int { Picture = 0, Glyph = 1, Plain = 2 };
+
+/// Which fragment program draws a run of quads: a plain colour only, one texture fetch, or the
+/// rounded-corner distance maths (kept to the pieces of a rounded rectangle near its edge).
+enum class UiShade : int { Flat = 0, Textured = 1, Rounded = 2 };
+
+/// One corner of a user-interface quad, in screen pixels (y up).
+struct UiVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+    Vec2 local;      // pixels from the rectangle's centre, for rounded corners
+    Vec2 half_size;  // half the rectangle, pixels
+    float radius;    // corner radius, pixels (0: square)
+    float fill;      // a UiFill
+};
+
+/// A run of quads drawn with one program and one texture: a picture, the glyph atlas, or none.
+struct UiBatch {
+    std::shared_ptr<Texture> texture;
+    bool glyph_atlas = false;
+    bool textured = false;  // false while only plain quads are in it, which any texture suits
+    UiShade shade = UiShade::Flat;
+    int first_quad = 0;
+    int quads = 0;
+};
+
+}  // namespace fd
