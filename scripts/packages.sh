@@ -14,6 +14,8 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth desktop-file-utils appstream clang-format
 )
+# What the clang and fuzz presets add.
+CLANG_PACKAGES=(clang libclang-rt-14-dev)
 
 # ensure_packages NAME...: installs whichever of the packages is missing.
 ensure_packages() {

@@ -7,6 +7,10 @@ preset="${1:-release}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The fuzz and clang presets build with clang; libFuzzer comes with its runtime libraries.
+if [[ "$preset" == fuzz || "$preset" == clang ]]; then
+    ensure_packages "${CLANG_PACKAGES[@]}"
+fi
 
 cd "$root"
 if [[ ! -f "build/$preset/CMakeCache.txt" ]]; then

@@ -62,9 +62,20 @@ struct DrawCalls {
     long frames = 0;
 };
 
+// Processor time of every thread, milliseconds: steadier than the wall clock on a busy machine.
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem::path& shots,
                DrawCalls& calls) {
     fd::bench::FrameSamples samples;
+    const double cpu_before = CpuMilliseconds();
     for (int i = 0; i < phase.frames; ++i) {
         fd::ScreenPicture picture;
         const bool shoot = !shots.empty() && i == phase.shot_at;
@@ -80,7 +91,8 @@ void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem
         if (shoot)
             fd::WritePng(shots / (std::string(phase.name) + ".png"), picture);
     }
-    samples.Print((std::string("phase ") + phase.name).c_str());
+    const double cpu = (CpuMilliseconds() - cpu_before) / phase.frames;
+    samples.Print((std::string("phase ") + phase.name).c_str(), cpu);
 }
 
 double PeakMegabytes() {

@@ -18,10 +18,14 @@ class FrameSamples {
         const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
         return sorted[i];
     }
-    /// Prints "name: median X ms, p99 Y ms over N frames".
-    void Print(const char* name) const {
-        std::printf("%s: median %.2f ms, p99 %.2f ms over %zu frames\n", name, Percentile(0.5),
+    /// Prints "name: median X ms, p99 Y ms over N frames", and "; processor Z ms a frame" when
+    /// that is given.
+    void Print(const char* name, double cpu_ms = -1) const {
+        std::printf("%s: median %.2f ms, p99 %.2f ms over %zu frames", name, Percentile(0.5),
                     Percentile(0.99), samples_.size());
+        if (cpu_ms >= 0)
+            std::printf("; processor %.2f ms a frame", cpu_ms);
+        std::printf("\n");
     }
 
   private:

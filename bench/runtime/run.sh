@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Measures the runtime in a release build (build/runtime-bench) and prints the figures that
-# docs/runtime.md records: start-up to the first frame beside a bare SDL2 + GLES program, engine
-# time per room1 frame without a window, frame time and draw calls in the window beside a
-# one-quad floor, idle processor time of the menu, peak memory, and program plus assets size.
+# Measures the runtime in a release build (build/runtime-bench) beside floor programs run in the
+# same session, in turns with the game, and prints one line per figure:
+#   figure: NAME value V floor F ratio R goal G
+# R is V / F (for start-up, the median of the runs' own ratios) and must be at most G. Figures with an absolute goal have floor 1 (their unit), so
+# R is V itself. Exits 1 when any ratio misses its goal.
+#   --cores N   run everything on N pinned cores, the software renderer with N threads (default 5)
+#   --rounds N  turns of floor and game for the frame times (default 3)
 # Needs a display; runs itself under Xvfb when there is none.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cores=5
+rounds=3
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --cores) cores="$2"; shift 2 ;;
+        --rounds) rounds="$2"; shift 2 ;;
+        *) echo "usage: $0 [--cores N] [--rounds N]" >&2; exit 2 ;;
+    esac
+done
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" --cores "$cores" --rounds "$rounds"
 fi
 build="$root/build/runtime-bench"
 cmake --preset release -B "$build" >/dev/null
@@ -15,41 +27,82 @@ cmake --build "$build" -j "$(nproc)" --target startup_floor startup_game frame_f
     idle_cpu room1_frame_bench facedown facedown_assets >/dev/null
 bin="$build/bench/runtime"
 data="$(mktemp -d)"
+figures="$data/figures"
 trap 'rm -rf "$data"' EXIT
 
-# Time from launch to the first frame shown, as the program reports it (closing down afterwards
-# is not counted).
-first_frame_ms() {
-    FACEDOWN_LAUNCH_NS=$(date +%s%N) "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
+# The last cores of the machine, away from whatever the system schedules on the first ones
+# (counted by the system, not by nproc, which a build environment may cap).
+last=$(($(getconf _NPROCESSORS_ONLN) - 1))
+first=$((last - cores + 1))
+((first >= 0)) || { echo "run.sh: only $(nproc) cores" >&2; exit 2; }
+export LP_NUM_THREADS="$cores"
+pinned() { taskset -c "$first-$last" "$@"; }
+echo "== $cores pinned cores ($first-$last), LP_NUM_THREADS=$cores, $rounds rounds"
+
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+figure() {  # NAME VALUE FLOOR GOAL [RATIO, when not VALUE / FLOOR]
+    awk -v n="$1" -v v="$2" -v f="$3" -v g="$4" -v given="${5:-}" 'BEGIN {
+        r = given != "" ? given : v / f
+        printf "figure: %s value %.4g floor %.4g ratio %.3g goal %g%s\n", n, v, f, r, g, (r <= g ? "" : "  MISSED")
+    }' | tee -a "$figures"
 }
 
-echo "== start-up to the first rendered frame (15 runs of each, taken in turns)"
-"$bin/startup_game" "$data" >/dev/null 2>&1  # the first run creates the settings file
+# Time from launch to the first frame shown, as the program reports it.
+first_frame_ms() {
+    FACEDOWN_LAUNCH_NS=$(date +%s%N) pinned "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
+}
+
+echo "== start-up to the first menu frame (15 runs of each, in turns)"
+pinned "$bin/startup_game" "$data" >/dev/null 2>&1  # the first run creates the settings file
 for _ in $(seq 15); do
-    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_floor" --quad)" \
-        "$(first_frame_ms "$bin/startup_game" "$data")"
-done | awk '{clear[NR] = $1; quad[NR] = $2; game[NR] = $3; by_clear[NR] = $3 / $1; by_quad[NR] = $3 / $2}
-    function median(a, n,   i, j, t) {
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) {t = a[i]; a[i] = a[j]; a[j] = t}
-        return a[int((n + 1) / 2)]
-    }
-    END {
-        printf "bare SDL2 + GLES, cleared frame: %.1f ms; one textured quad: %.1f ms; game: %.1f ms\n",
-            median(clear, NR), median(quad, NR), median(game, NR)
-        printf "median ratio of the runs: %.2f beside the cleared frame, %.2f beside the quad\n",
-            median(by_clear, NR), median(by_quad, NR)
-    }'
+    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_game" "$data")"
+done >"$data/startup"
+clear=$(cut -d' ' -f1 "$data/startup" | median)
+game=$(cut -d' ' -f2 "$data/startup" | median)
+ratio=$(awk '{print $2 / $1}' "$data/startup" | median)
+start_goal=$( ((cores <= 2)) && echo 1.5 || echo 1.3)
+echo "bare SDL2 + GLES clearing one frame: median ${clear} ms; the median of the 15 runs' ratios ${ratio}"
+# Each game run is set beside the floor run just before it; the median of those ratios is
+# steadier than the ratio of the two medians on a busy machine.
+figure startup_ms "$game" "$clear" "$start_goal" "$ratio"
 
-echo "== engine time per room1 frame, no window (during the opening glide)"
-"$bin/room1_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    2>/dev/null | grep -E "Room1Frame_(median|mean)"
+echo "== frame time at 540x1170, floor and game in turns"
+for round in $(seq "$rounds"); do
+    pinned "$bin/frame_floor" 2>/dev/null | awk '/floor frame/ {print $4}' >>"$data/floor"
+    pinned "$bin/frame_phases" 2>/dev/null | tee "$data/phases$round" |
+        awk '/^phase/ {sub(":", "", $2); print $2, $4, $7}' >>"$data/frames"
+done
+cat "$data/phases1" | grep -v '^phase'
+floor=$(median <"$data/floor")
+echo "one-textured-quad floor: median ${floor} ms over $rounds runs"
+for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
+    med=$(awk -v p="$phase" '$1 == p {print $2}' "$data/frames" | median)
+    p99=$(awk -v p="$phase" '$1 == p {print $3}' "$data/frames" | median)
+    figure "frame_median_$phase" "$med" "$floor" 4
+    figure "frame_p99_$phase" "$p99" "$med" 1.5
+done
+peak=$(awk '/peak memory/ {print $7}' "$data/phases1")
+# About 135 MB before the interface programs were split; not to grow.
+figure peak_memory_room1_mb "$peak" 135 1
 
-echo "== frame time in the window at 540x1170"
-"$bin/frame_floor"
-"$bin/frame_phases" 2>/dev/null
+echo "== engine time per frame at the coin toss, no window"
+engine_us=$(pinned "$bin/room1_frame_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | awk '/Room1CoinToss_median/ {print $2}')
+figure engine_ms_coin_toss "$(awk -v u="$engine_us" 'BEGIN {print u / 1000}')" 1 0.1
 
-echo "== idle processor time of the menu"
-"$bin/idle_cpu" 2>/dev/null
+echo "== idle processor time, 10 s untouched"
+pinned "$bin/idle_cpu" 2>/dev/null | grep idle
+idle_line=$(pinned "$bin/idle_cpu" room1 2>/dev/null | grep idle)
+echo "$idle_line"
+idle=$(awk '{sub("%", "", $3); print $3}' <<<"$idle_line")
+figure idle_percent_room1 "$idle" 1 0.1
+
+if [[ -d "$root/build/ci" ]]; then
+    echo "== the test suite (build/ci as it stands), wall time"
+    start=$(date +%s%N)
+    (cd "$root" && ctest --preset ci -j "$(nproc)" >/dev/null 2>&1) || echo "(some tests failed)"
+    figure test_suite_seconds "$(awk -v s="$start" -v e="$(date +%s%N)" 'BEGIN {print (e - s) / 1e9}')" 1 5
+fi
 
 echo "== program and assets size"
 stripped="$data/facedown"
@@ -57,9 +110,12 @@ strip -o "$stripped" "$build/src/app/facedown"
 program=$(stat -c %s "$stripped")
 generated=$(du -sb "$build/assets" | cut -f1)
 committed=$(du -sbc "$root/assets/sounds" "$root/assets/rosters" | tail -1 | cut -f1)
-fonts=$(du -sbc "$build/assets/fonts/"*.otf | tail -1 | cut -f1)
-awk -v p="$program" -v g="$generated" -v c="$committed" -v f="$fonts" 'BEGIN {
+awk -v p="$program" -v g="$generated" -v c="$committed" 'BEGIN {
     mb = 1024 * 1024
-    printf "program (stripped) %.1f MB, generated assets %.1f MB (fonts %.2f MB), ", p / mb, g / mb, f / mb
-    printf "committed assets %.1f MB, total %.1f MB\n", c / mb, (p + g + c) / mb
+    printf "program (stripped) %.1f MB, generated assets %.1f MB, committed assets %.1f MB\n",
+        p / mb, g / mb, c / mb
 }'
+
+missed=$(grep -c MISSED "$figures" || true)
+echo "== $missed of $(wc -l <"$figures") figures missed their goal"
+((missed == 0))

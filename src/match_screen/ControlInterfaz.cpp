@@ -138,6 +138,8 @@ void ControlInterfaz::Start() {
     const bool two_players = Settings().ReadInt(keys::kPlayers) != 1;
     SetShown(hider1, two_players, "hider1");
     SetShown(hider2, two_players, "hider2");
+    // Alone against the computer the human always holds the device; two players pass it.
+    ShowSecretCardsTo(two_players ? 0 : 1);
     if (Image* marker = ImageOf(flechaPlayer, "flechaPlayer"))
         marker->color = PlayerColour(1);
     if (Image* marker = ImageOf(flechaCPU, "flechaCPU"))

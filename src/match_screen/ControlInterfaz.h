@@ -275,6 +275,7 @@ class ControlInterfaz : public Component, public MatchScreenPort {
     bool HintOffered(int side, int remaining) const;
     // Turns (ControlInterfaz_turns.cpp).
     void RegisterTurnOperations();
+    void RedrawBarButtons();
     void MoveCameraToSeat(int side);
     // Selection (ControlInterfaz_endgame.cpp).
     void RegisterEndgameOperations();
@@ -287,6 +288,9 @@ class ControlInterfaz : public Component, public MatchScreenPort {
     int ShowVictory(bool playerHasWon, int players);
     int ShowLoss();
     void ShowSecretCards(int players);
+    // The secret cards' faces on the table (ControlInterfaz_secret_cards.cpp).
+    /// Lets only side `side` (0: nobody) see its own secret card's face on the table.
+    void ShowSecretCardsTo(int side);
     // Options and the back key (ControlInterfaz_options.cpp).
     void StepBack();
     bool HandOverUnderWay() const;

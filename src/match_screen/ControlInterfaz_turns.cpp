@@ -32,8 +32,20 @@ void ControlInterfaz::SwitchElementosTurnoJugador() {
     if (!CtrlPartida)
         return;
     const ControlPartida& c = *CtrlPartida;
+    RedrawBarButtons();
+    ++turnosPasados;
+    RepintarCabeceraTurno();
+    // The first change only settles who starts, and the computer's turns need no announcing.
+    if (turnosPasados >= 2 && (c.turnoDe == 1 || Settings().ReadInt(keys::kPlayers) == 2))
+        CtrlPartida->MostrarMensaje(Diccionario::YourTurn(c.turnoDe));
+}
+
+// The toss winner and a replay's starter are set after the first turn change has drawn the bar,
+// so the bar is drawn again for whoever is on turn each time it comes up.
+void ControlInterfaz::RedrawBarButtons() {
+    ControlPartida& c = *CtrlPartida;
     // On the computer's turn the bar stays in view but does nothing.
-    const bool human = CtrlPartida->TurnoDeJugador();
+    const bool human = c.TurnoDeJugador();
     for (const char* name : kBarButtons) {
         if (auto* button = wiring::WidgetAt<Button>(panelJuego, name, "panelJuego"))
             button->interactable = human;
@@ -41,11 +53,6 @@ void ControlInterfaz::SwitchElementosTurnoJugador() {
     const int remaining = c.turnoDe == 1 ? c.restantesPlayer1 : c.restantesPlayer2;
     const bool hint = (c.turnoDe == 1 || c.turnoDe == 2) && HintOffered(c.turnoDe, remaining);
     SetShown(wiring::Child(panelJuego, "help", "panelJuego"), hint, "panelJuego/help");
-    ++turnosPasados;
-    RepintarCabeceraTurno();
-    // The first change only settles who starts, and the computer's turns need no announcing.
-    if (turnosPasados >= 2 && (c.turnoDe == 1 || Settings().ReadInt(keys::kPlayers) == 2))
-        CtrlPartida->MostrarMensaje(Diccionario::YourTurn(c.turnoDe));
 }
 
 void ControlInterfaz::RepintarCabeceraTurno() {
@@ -63,6 +70,8 @@ void ControlInterfaz::ChangeVisibilityPanelJuego() {
     LockCamera(false);
     HideAllPanels();
     RepintarCabeceraTurno();
+    if (CtrlPartida)
+        RedrawBarButtons();
     SetShown(panelJuego, true, "panelJuego");
 }
 
@@ -74,12 +83,14 @@ void ControlInterfaz::ChangeVisibilityPanelChangePlayer() {
     if (!IsShown(panelChangePlayer)) {
         wiring::SetTextAt(panelChangePlayer, "Panel/titulo",
                           FormatText(Diccionario::NextPlayerTurn(), next), "panelChangePlayer");
+        ShowSecretCardsTo(0);
         SetShown(panelChangePlayer, true, "panelChangePlayer");
         return;
     }
     MoveCameraToSeat(next);
     SetShown(panelChangePlayer, false, "panelChangePlayer");
     CtrlPartida->CambiarTurnoJugador();
+    ShowSecretCardsTo(CtrlPartida->turnoDe);
     ChangeVisibilityPanelJuego();
 }
 

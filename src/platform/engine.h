@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,12 @@ class Engine {
     void SetInBackground(bool background);
     bool in_background() const { return in_background_; }
 
+    /// Grows whenever a scene is made or ended or an object or component is added or destroyed:
+    /// a search of the scene made at one value holds for as long as the value stays.
+    std::uint64_t structure_version() const { return structure_version_; }
+    /// Called by scenes when their objects or components change.
+    void NoteStructureChange() { ++structure_version_; }
+
     /// Asks the program to end after this frame.
     void Quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -105,6 +112,7 @@ class Engine {
     std::vector<std::function<void()>> posted_;
     bool quit_requested_ = false;
     bool in_background_ = false;
+    std::uint64_t structure_version_ = 0;
 };
 
 }  // namespace fd

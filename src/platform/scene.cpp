@@ -11,9 +11,12 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine),
       name_(std::move(name)),
       scheduler_(engine.clock()),
-      physics_(engine.CreatePhysicsWorld()) {}
+      physics_(engine.CreatePhysicsWorld()) {
+    engine_.NoteStructureChange();
+}
 
 Scene::~Scene() {
+    engine_.NoteStructureChange();
     for (auto& object : objects_) {
         for (auto& c : object->components_)
             c->OnDestroy();
@@ -28,6 +31,7 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
+    engine_.NoteStructureChange();
     objects_.push_back(std::make_unique<SceneObject>(*this, name));
     SceneObject& object = *objects_.back();
     if (parent)
@@ -97,6 +101,7 @@ std::vector<SceneObject*> Scene::AllObjects() const {
 }
 
 void Scene::ComponentAdded(Component& component) {
+    engine_.NoteStructureChange();
     if (building_) {
         to_awake_.push_back(&component);
         return;
@@ -152,6 +157,11 @@ void Scene::Update() {
         if (c.started_)
             c.Update();
     });
+}
+
+void Scene::MarkForRemoval() {
+    engine_.NoteStructureChange();
+    removal_pending_ = true;
 }
 
 void Scene::RemoveDestroyed() {

@@ -70,7 +70,7 @@ class Scene {
 
     // Called by scene objects.
     void ComponentAdded(Component& component);
-    void MarkForRemoval() { removal_pending_ = true; }
+    void MarkForRemoval();
 
   private:
     void DestroyObjectNow(SceneObject& object);

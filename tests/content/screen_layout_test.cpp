@@ -38,16 +38,22 @@ const ScreenCase kScreens[] = {
 struct ScreenState {
     const char* scene;
     std::vector<const char*> shown;
+    int players = 1;
 };
 const ScreenState kStates[] = {
     {"menu", {}},
     {"menu", {"Canvas/panelConfig"}},
+    {"menu",
+     {"Canvas/panelConfig", "Canvas/panelConfig/player1/swatch/locked",
+      "Canvas/panelConfig/player2/swatch/locked", "Canvas/panelConfig/board/previews/locked"}},
     {"menu", {"Canvas/panelGifts"}},
     {"menu", {"Canvas/panelRewarded"}},
     {"menu", {"Canvas/panelLanguages"}},
     {"menu", {"Canvas/panelRating"}},
     {"menu", {"Canvas/panelConfirmExit"}},
     {"room1", {"Canvas/panelJuego", "Canvas/flechaPlayer"}},
+    {"room1", {"Canvas/panelJuego", "Canvas/flechaCPU"}, 2},
+    {"room1", {"Canvas/panelChangePlayer"}, 2},
     {"room1", {"Canvas/panelPreguntas"}},
     {"room1", {"Canvas/panelHair"}},
     {"room1", {"Canvas/panelEyes"}},
@@ -70,7 +76,7 @@ const ScreenState kStates[] = {
 
 struct ScreenLayoutTest : testing::GameFixture {
     Scene& Show(const ScreenState& state) {
-        store().WriteInt("PLAYERS", 1);
+        store().WriteInt("PLAYERS", state.players);
         Scene& scene = Load(state.scene);
         engine.RunFor(3.0f, 1.0f / 30);
         // The opening's own panels give way to the one under test.
@@ -88,9 +94,10 @@ struct ScreenLayoutTest : testing::GameFixture {
 
 TEST_F(ScreenLayoutTest, NothingIsCutOffOrOverlapsAndEveryButtonFitsAFingerOnEveryScreen) {
     LayoutRules rules;
-    // A fan of cards and a portrait on its mat lie over one another by design; so do the
-    // roulette's prizes on the wheel's round picture, whose corners are clear, and the confetti.
-    rules.stacked = {"cardFan", "player1", "player2"};
+    // A fan of cards, a portrait on its mat, a badge on an avatar and a lock over what it locks
+    // lie over one another by design; so do the roulette's prizes on the wheel's round
+    // picture, whose corners are clear, and the confetti.
+    rules.stacked = {"cardFan", "player1", "player2", "previews", "swatch", "avatar"};
     rules.ignored = {"confetti", "segments"};
     for (const ScreenState& state : kStates) {
         const std::string name = std::string(state.scene) +

@@ -3,7 +3,7 @@
 #include "platform/gl/font_library.h"
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/line_breaking.h"
-#include "platform/gl/utf8.h"
+#include "platform/utf8.h"
 #include "texts/message_table.h"
 
 namespace fd {

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 
@@ -6,8 +8,6 @@
 #include "platform/local_host_connection.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas_layout.h"
 #include "screen_checks.h"
 #include "window_harness.h"
 
@@ -40,24 +40,11 @@ struct HostPagesWindow : testing::WindowHarness {
         RunFor(0.1);
     }
     Scene& scene() { return *engine->active_scene(); }
-    bool Tap(const std::string& path) {
+    bool Shown(const std::string& path) {
         SceneObject* object = scene().FindPath(path);
-        EXPECT_NE(object, nullptr) << path;
-        return object && object->GetComponent<Button>()->Click();
+        return object && object->active_in_hierarchy();
     }
     // Where the middle of a widget is in a screenshot (pixels from the top left).
-    Vec2 CentreOf(const std::string& path) {
-        const Vec2 screen = engine->screen_size();
-        for (const UiNode& node : CanvasLayout::Build(scene(), screen)) {
-            if (node.object == scene().FindPath(path)) {
-                const Vec2 p = CanvasLayout::ToScreen(node, node.size * 0.5f);
-                return {p.x, screen.y - p.y};
-            }
-        }
-        ADD_FAILURE() << path << " is not on screen";
-        return {0, 0};
-    }
-
     std::unique_ptr<LocalHostConnection> host_;
     std::unique_ptr<SettingsStore> previous_;
 };
@@ -67,7 +54,8 @@ TEST_F(HostPagesWindow, HowToPlayShowsItsRulesInGermanAndChinese) {
         return;
     for (const char* language : {"DE", "EN"}) {
         StartMenu(language);
-        ASSERT_TRUE(Tap("Canvas/bottomRow/service"));
+        Click("Canvas/bottomRow/service");
+        ASSERT_TRUE(Shown("Canvas/panelHowToPlay"));
         RunFor(0.1);
         const ScreenPicture shot = Capture();
         Save(shot, std::string("menu_how_to_play_") + (language[0] == 'D' ? "de" : "zh"));
@@ -85,7 +73,8 @@ TEST_F(HostPagesWindow, MoreGamesPlaysTheCarouselsClipInGermanAndChinese) {
         return;
     for (const char* language : {"DE", "EN"}) {
         StartMenu(language);
-        ASSERT_TRUE(Tap("Canvas/bottomRow/moreGames"));
+        Click("Canvas/bottomRow/moreGames");
+        ASSERT_TRUE(Shown("Canvas/panelMoreGames"));
         RunFor(0.6);
         const std::string icon = "Canvas/panelMoreGames/card/selfAdsCarroussel/icon";
         const ScreenPicture first = Capture();
@@ -99,6 +88,11 @@ TEST_F(HostPagesWindow, MoreGamesPlaysTheCarouselsClipInGermanAndChinese) {
             << "the clip moves";
         EXPECT_GT(RegionAt(first, CentreOf("Canvas/panelMoreGames/card/title"), 30).spread, 25)
             << "the title in " << language;
+        // A click on the clip opens the store page of the game on show.
+        Click(icon);
+        auto& device = static_cast<HeadlessDevice&>(engine->device());
+        ASSERT_FALSE(device.opened_urls.empty());
+        EXPECT_EQ(device.opened_urls.back(), "market://details?id=com.facedown.duel");
     }
 }
 
@@ -106,8 +100,9 @@ TEST_F(HostPagesWindow, TheVideoStandInFillsTheScreenWithItsClipCountdownAndClos
     if (IsSkipped())
         return;
     StartMenu("EN");
-    ASSERT_TRUE(Tap("Canvas/topBar/coins/more"));
-    ASSERT_TRUE(Tap("Canvas/panelRewarded/card/watch"));
+    Click("Canvas/topBar/coins/more");
+    Click("Canvas/panelRewarded/card/watch");
+    ASSERT_TRUE(Shown("Canvas/hostVideo"));
     RunFor(1.2);
     const ScreenPicture shot = Capture();
     Save(shot, "video_stand_in");
@@ -115,11 +110,15 @@ TEST_F(HostPagesWindow, TheVideoStandInFillsTheScreenWithItsClipCountdownAndClos
     // Black around the clip: nothing of the menu shows through.
     const Vec3 corner = RegionAt(shot, {20, static_cast<float>(shot.height) - 20}, 8).mean;
     EXPECT_TRUE(testing::Near(corner, {0, 0, 0}, 2)) << corner.x << "," << corner.y;
+    // A click on the clip reaches nothing below it.
+    Click("Canvas/hostVideo/clip");
+    EXPECT_TRUE(Shown("Canvas/hostVideo"));
     // Closed early: no coins, and the offer is still open.
-    ASSERT_TRUE(Tap("Canvas/hostVideo/close"));
+    Click("Canvas/hostVideo/close");
     RunFor(0.1);
+    EXPECT_FALSE(Shown("Canvas/hostVideo"));
     EXPECT_EQ(Settings().ReadInt("COINS"), 0);
-    EXPECT_TRUE(scene().FindPath("Canvas/panelRewarded")->active_self());
+    EXPECT_TRUE(Shown("Canvas/panelRewarded"));
 }
 
 }  // namespace

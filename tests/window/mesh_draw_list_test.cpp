@@ -47,5 +47,36 @@ TEST(MeshDrawList, SolidMeshesAreDrawnNearToFarAndSeeThroughOnesFarToNear) {
     EXPECT_EQ(see_through, (std::vector<float>{7, 3}));
 }
 
+// The list of renderers is kept between frames; it must follow the scene as it changes.
+TEST(MeshDrawList, SeesMeshesAddedHiddenAndDestroyedBetweenFramesAndAFreshScene) {
+    Engine engine;
+    engine.RegisterScene("one", [](Scene& s) {
+        s.CreateObject("camera").set_tag("MainCamera");
+        s.FindPath("camera")->AddComponent<Camera>();
+        s.CreateObject("box").AddComponent<MeshRenderer>();
+    });
+    engine.LoadScene("one");
+    engine.Frame(0);
+    Scene& scene = *engine.active_scene();
+    MeshDrawList list;
+    auto count = [&list, &engine] {
+        list.Collect(*engine.active_scene(), 0.5f);
+        return list.opaque().size();
+    };
+    EXPECT_EQ(count(), 1u);
+    scene.CreateObject("added").AddComponent<MeshRenderer>();
+    EXPECT_EQ(count(), 2u);
+    scene.FindPath("box")->SetActive(false);
+    EXPECT_EQ(count(), 1u);
+    scene.FindPath("added")->AddComponent<MeshRenderer>();  // a second on the same object
+    EXPECT_EQ(count(), 2u);
+    scene.FindPath("added")->Destroy();
+    engine.Frame(0);
+    EXPECT_EQ(count(), 0u);
+    engine.LoadScene("one");
+    engine.Frame(0);
+    EXPECT_EQ(count(), 1u);
+}
+
 }  // namespace
 }  // namespace fd

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gl/line_breaking.h"
-#include "platform/gl/utf8.h"
+#include "platform/utf8.h"
 
 namespace fd {
 namespace {

@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+#include <SDL.h>
+
 #include "platform/gl/png_file.h"
+#include "platform/scene.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd::testing {
 
@@ -27,9 +31,44 @@ void WindowHarness::Open(int width, int height) {
 }
 
 void WindowHarness::RunFor(double seconds) {
+    // Only the picture at the end is looked at; drawing every frame on the way costs seconds.
     const double end = engine->clock().real_time() + seconds - 1e-9;
+    renderer->set_skip_drawing(true);
     while (engine->clock().real_time() < end)
         loop->Step(1.0f / 60);
+    renderer->set_skip_drawing(false);
+}
+
+Vec2 WindowHarness::CentreOf(const std::string& path) {
+    const Scene* scene = engine->active_scene();
+    const SceneObject* object = scene ? scene->FindPath(path) : nullptr;
+    const Vec2 screen = engine->screen_size();
+    if (object) {
+        for (const UiNode& node : CanvasLayout::Build(*scene, screen)) {
+            if (node.object == object) {
+                const Vec2 up = CanvasLayout::ToScreen(node, node.size * 0.5f);
+                return {up.x, screen.y - up.y};
+            }
+        }
+    }
+    ADD_FAILURE() << path << " is not on the screen";
+    return {-1, -1};
+}
+
+void WindowHarness::ClickAt(Vec2 screen_point) {
+    const Vec2 point = screen_point * window->window_size() / loop->screen().screen_size();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<Sint32>(point.x);
+        e.button.y = static_cast<Sint32>(point.y);
+        e.button.windowID = SDL_GetWindowID(window->native());
+        SDL_PushEvent(&e);
+    }
+    renderer->set_skip_drawing(true);
+    loop->Step(1.0f / 60);
+    renderer->set_skip_drawing(false);
 }
 
 ScreenPicture WindowHarness::Capture() {

@@ -23,10 +23,18 @@ struct WindowHarness : ::testing::Test {
 
     /// Opens a window of this size; skips the test when there is no display.
     void Open(int width = 540, int height = 1170);
-    /// Runs frames of 1/60 s until `seconds` of game time have passed.
+    /// Runs frames of 1/60 s, undrawn, until `seconds` of game time have passed.
     void RunFor(double seconds);
     /// Draws one frame and returns its picture.
     ScreenPicture Capture();
+    /// Where the layout draws the centre of the widget at `path`, in screen pixels from the top
+    /// left; a test failure when it is not on the screen.
+    Vec2 CentreOf(const std::string& path);
+    /// A mouse press and release at a screen point (pixels from the top left), through the
+    /// window's own events, then one undrawn frame.
+    void ClickAt(Vec2 screen_point);
+    /// A click at the centre of the widget at `path`, where the layout draws it.
+    void Click(const std::string& path) { ClickAt(CentreOf(path)); }
     /// Saves a picture beside the test build and prints where.
     std::filesystem::path Save(const ScreenPicture& picture, const std::string& name) const;
 

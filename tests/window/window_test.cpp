@@ -3,7 +3,6 @@
 
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
 #include "screen_checks.h"
 #include "test_scene.h"
@@ -127,27 +126,10 @@ TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn
         EXPECT_TRUE(Near(edge, Rgb(TestSceneColours::kBackground), 6)) << x << ": " << edge.x;
     }
 
-    // The button, where the layout puts it, in window points (the window may be dense).
-    Scene& scene = *engine->active_scene();
-    const Vec2 size = engine->screen_size();
-    Vec2 centre{-1, -1};
-    for (const UiNode& node : CanvasLayout::Build(scene, size)) {
-        if (node.object->name() == "button")
-            centre = CanvasLayout::ToScreen(node, node.size * 0.5f);
-    }
-    const Vec2 from_top{centre.x, size.y - centre.y};
-    EXPECT_TRUE(Near(RegionAt(shot, from_top, 3).mean, Rgb(TestSceneColours::kButton), 3));
-    const Vec2 point = from_top * window->window_size() / loop->screen().screen_size();
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Sint32>(point.x);
-        e.button.y = static_cast<Sint32>(point.y);
-        e.button.windowID = SDL_GetWindowID(window->native());
-        SDL_PushEvent(&e);
-    }
-    loop->Step(1.0f / 60);
+    // The button, where the layout puts it, drawn and clicked there.
+    const Vec2 centre = CentreOf("Canvas/button");
+    EXPECT_TRUE(Near(RegionAt(shot, centre, 3).mean, Rgb(TestSceneColours::kButton), 3));
+    ClickAt(centre);
     EXPECT_EQ(clicks, 1);
 }
 

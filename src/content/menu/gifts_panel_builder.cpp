@@ -141,6 +141,7 @@ void AddWheel(Scene& scene, SceneObject& window, giftsController& gifts) {
     Image& hint = UiPicture(scene, "tapToStopRoulette", window, {kWheelAnchor, {0, 0}, {130, 130}},
                             "icons/star", theme::kGold);
     hint.object().AddComponent<blink>();
+    hint.takes_touches = false;  // the tap that stops the wheel lands on the wheel under it
     hint.object().SetActive(false);
     gifts.tapToStopRoulette = &hint.object();
 }

@@ -58,7 +58,8 @@ SceneObject& AddLock(Scene& scene, SceneObject& over, int price, std::function<v
     SceneObject& locked = UiStretched(scene, "locked", over);
     UiBox(locked, {0, 0, 0, 0.42f}, 36);
     UiPicture(scene, "lock", locked, {{0.5f, 1}, {0, -62}, {90, 90}}, "icons/lock");
-    SceneObject& button = UiButton(scene, "buy", locked, {{0.5f, 0}, {0, 58}, {230, 84}},
+    // Tall enough for a finger on the smallest screens.
+    SceneObject& button = UiButton(scene, "buy", locked, {{0.5f, 0}, {0, 70}, {230, 110}},
                                    theme::kGold, std::move(buy));
     UiPicture(scene, "coin", button, {{0, 0.5f}, {46, 0}, {60, 60}}, "icons/coin", theme::kInk);
     UiText(scene, "price", button, {{0.5f, 0.5f}, {28, 0}, {140, 76}}, 50, theme::kInk, true).text =

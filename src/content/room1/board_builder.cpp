@@ -40,14 +40,17 @@ void AddCards(Scene& scene, SceneObject& board, const Roster& roster) {
     }
 }
 
-void AddSecretCard(Scene& scene, SceneObject& board) {
+// The secret card faces its owner's seat; the opponent's seat sees the board's card back.
+void AddSecretCard(Scene& scene, SceneObject& board, const std::string& folder) {
     SceneObject& own = Place(scene, "fichaPropia", &board, {0.40f, 0.0f, -0.10f}, {0, -20, 0});
     SceneObject& card =
         Place(scene, "carta", &own, {0, kCardSize.y * 0.6f, 0}, {0, 0, 0}, kCardSize * 1.2f);
     auto& renderer = card.AddComponent<MeshRenderer>();
     renderer.shape = MeshShape::Card;
-    if (auto ask = scene.engine().assets().LoadMaterial("chars/ask"))
+    AssetStore& assets = scene.engine().assets();
+    if (auto ask = assets.LoadMaterial("chars/ask"))
         renderer.material = *ask;
+    renderer.back_texture = assets.LoadTexture("chars/" + folder + "/back");
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ SceneObject& BuildBoard(Scene& scene, const Roster& roster, int side, SceneObjec
               {0.85f, 0.85f, 0.85f, 1}, "textures/board_" + roster.folder);
     }
     AddCards(scene, board, roster);
-    AddSecretCard(scene, board);
+    AddSecretCard(scene, board, roster.folder);
     return board;
 }
 

@@ -15,7 +15,7 @@ namespace fd::content {
 namespace {
 
 constexpr float kTableTop = 0.75f;
-constexpr Vec2 kBoardsInView{31, 25};
+constexpr Vec2 kBoardsInView{33, 25};
 
 SceneObject& AddCamera(Scene& scene) {
     // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).

@@ -18,7 +18,7 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 // In landscape the two characters stand left and right of the badges, over the reward.
-constexpr Vec2 kLandscapeContent{1920, 1080};
+constexpr Vec2 kLandscapeContent{1920, 1180};  // a little taller than a screen, for margins
 
 // Paper scraps over the top of the screen, scattered by a fixed rule so every win looks alike.
 void AddConfetti(Scene& scene, SceneObject& panel) {
@@ -45,14 +45,14 @@ void AddBadges(Scene& scene, SceneObject& panel) {
         SceneObject& picture = UiPicture(scene, star.name, panel, {kTop, {star.x, star.y}, size},
                                          "icons/star", theme::kGold)
                                    .object();
-        UiLandscape(picture, {kTop, {star.x, star.y + 220}, size});
+        UiLandscape(picture, {kTop, {star.x, star.y + 200}, size});
     }
     SceneObject& win = UiObject(scene, "winLogo", panel, {kTop, {0, -740}, {250, 250}});
-    UiLandscape(win, {kTop, {0, -480}, {250, 250}});
+    UiLandscape(win, {kTop, {0, -495}, {250, 250}});
     UiBox(win, theme::kGold, 125);
     UiPicture(scene, "icon", win, {{0.5f, 0.5f}, {0, 0}, {160, 160}}, "icons/check");
     SceneObject& lose = UiObject(scene, "loseLogo", panel, {kTop, {0, -740}, {250, 250}});
-    UiLandscape(lose, {kTop, {0, -480}, {250, 250}});
+    UiLandscape(lose, {kTop, {0, -495}, {250, 250}});
     UiBox(lose, theme::kRed, 125);
     UiPicture(scene, "icon", lose, {{0.5f, 0.5f}, {0, 0}, {150, 150}}, "icons/close");
     lose.SetActive(false);
@@ -68,7 +68,7 @@ void AddPlayer(Scene& scene, SceneObject& panel, const std::string& name, float 
 
 void AddReward(Scene& scene, SceneObject& panel, ControlInterfaz& screen) {
     SceneObject& reward = UiObject(scene, "rewardPanel", panel, {kBottom, {0, 660}, {840, 240}});
-    UiLandscape(reward, {kBottom, {0, 330}, {840, 240}});
+    UiLandscape(reward, {kBottom, {0, 320}, {840, 240}});
     UiBox(reward, theme::kPill, 60);
     UiPicture(scene, "coin", reward, {{0, 0.5f}, {110, 0}, {130, 130}}, "icons/coin", theme::kGold);
     UiText(scene, "qty", reward, {{0.5f, 0.5f}, {-90, 0}, {280, 160}}, 100, theme::kGold, true);
@@ -90,7 +90,7 @@ SceneObject& BuildResultPanel(Scene& scene, SceneObject& canvas, ControlInterfaz
     SceneObject& title =
         UiText(scene, "title", panel, {kTop, {0, -230}, {1000, 200}}, 96, theme::kGold, true)
             .object();
-    UiLandscape(title, {kTop, {0, -120}, {1000, 200}});
+    UiLandscape(title, {kTop, {0, -80}, {1000, 160}});
     AddBadges(scene, panel);
     AddPlayer(scene, panel, "player1", -250);
     AddPlayer(scene, panel, "player2", 250);
@@ -101,8 +101,8 @@ SceneObject& BuildResultPanel(Scene& scene, SceneObject& canvas, ControlInterfaz
                     "icons/back", [&screen] { screen.ReturnToMenu(); });
     UiCaptionButton(scene, "repeat", panel, {kBottom, {250, 300}, {440, 180}}, theme::kOrange,
                     "icons/star", [&screen] { screen.ReloadCurrentScene(); });
-    UiLandscape(*panel.FindChild("exit"), {kBottom, {-250, 110}, {440, 180}});
-    UiLandscape(*panel.FindChild("repeat"), {kBottom, {250, 110}, {440, 180}});
+    UiLandscape(*panel.FindChild("exit"), {kBottom, {-250, 105}, {440, 180}});
+    UiLandscape(*panel.FindChild("repeat"), {kBottom, {250, 105}, {440, 180}});
     panel.SetActive(false);
     return panel;
 }

@@ -1,11 +1,11 @@
 #include "platform/audio/sdl_mixer_audio_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/log.h"
 
 namespace fd {
@@ -22,7 +22,7 @@ struct DecodedClip {
     explicit DecodedClip(Mix_Chunk* decoded) : chunk(decoded) {}
     ~DecodedClip() {
         if (chunk)
-            Mix_FreeChunk(chunk);  // safe after the mixer has closed
+            MixerLibrary::Get()->FreeChunk(chunk);  // safe after the mixer has closed
     }
     DecodedClip(const DecodedClip&) = delete;
     DecodedClip& operator=(const DecodedClip&) = delete;
@@ -31,14 +31,14 @@ struct DecodedClip {
 
 Mix_Chunk* LoadChunk(const std::string& file) {
     if (file.empty()) {
-        Mix_SetError("no file");
+        SDL_SetError("no file");
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream)
         return nullptr;
     // The stream is closed here: the mixer leaks it on some decoding failures.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    Mix_Chunk* chunk = MixerLibrary::Get()->LoadWAV_RW(stream, 0);
     SDL_RWclose(stream);
     return chunk;
 }
@@ -65,15 +65,20 @@ void SdlMixerAudioOutput::Open() {
         return;
     }
     sdl_audio_ = true;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        Log(std::string("audio: cannot open the sound device, playing silently (") +
-            Mix_GetError() + ")");
+    mix_ = MixerLibrary::Get();
+    if (!mix_) {
         pending_loops_.clear();
         return;
     }
-    Mix_Init(MIX_INIT_OGG);  // a clip it cannot decode is reported when it is first played
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kLoopChannels);
+    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        Log(std::string("audio: cannot open the sound device, playing silently (") +
+            SDL_GetError() + ")");
+        pending_loops_.clear();
+        return;
+    }
+    mix_->Init(MIX_INIT_OGG);  // a clip it cannot decode is reported when it is first played
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(kLoopChannels);
     open_ = true;
     std::map<int, PendingLoop> pending;
     pending.swap(pending_loops_);
@@ -83,9 +88,9 @@ void SdlMixerAudioOutput::Open() {
 
 SdlMixerAudioOutput::~SdlMixerAudioOutput() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix_->HaltChannel(-1);
+        mix_->CloseAudio();
+        mix_->Quit();
     }
     if (sdl_audio_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -107,7 +112,7 @@ Mix_Chunk* SdlMixerAudioOutput::Decode(AudioClip& clip) {
     if (!clip.backend_data) {
         Mix_Chunk* chunk = LoadChunk(clip.file);
         if (!chunk)
-            Log("audio: cannot decode " + clip.path + " (" + Mix_GetError() + ")");
+            Log("audio: cannot decode " + clip.path + " (" + SDL_GetError() + ")");
         clip.backend_data = std::make_shared<DecodedClip>(chunk);
     }
     return static_cast<DecodedClip*>(clip.backend_data.get())->chunk;
@@ -127,7 +132,7 @@ int SdlMixerAudioOutput::FreeLoopChannel(int source) const {
 
 int SdlMixerAudioOutput::FreeEffectChannel() const {
     for (int i = kLoopChannels; i < kChannels; ++i) {
-        if (!Mix_Playing(i))
+        if (!mix_->Playing(i))
             return i;
     }
     return -1;
@@ -137,7 +142,7 @@ void SdlMixerAudioOutput::Start(int channel, int source, Mix_Chunk* chunk, float
                                 bool loop) {
     channels_[channel] = {source, ClampVolume(volume)};
     ApplyVolume(channel);  // before it starts, so a muted source is never heard
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    mix_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1);
 }
 
 void SdlMixerAudioOutput::PlayOnce(int source, AudioClip& clip, float volume) {
@@ -173,7 +178,7 @@ void SdlMixerAudioOutput::PlayLoop(int source, AudioClip& clip, float volume) {
 }
 
 bool SdlMixerAudioOutput::Owns(int source, int channel) const {
-    return channels_[channel].source == source && Mix_Playing(channel);
+    return channels_[channel].source == source && mix_->Playing(channel);
 }
 
 void SdlMixerAudioOutput::Stop(int source) {
@@ -182,7 +187,7 @@ void SdlMixerAudioOutput::Stop(int source) {
         return;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (Owns(source, channel))
-            Mix_HaltChannel(channel);
+            mix_->HaltChannel(channel);
     }
 }
 
@@ -200,16 +205,16 @@ void SdlMixerAudioOutput::SetPaused(bool paused) {
     if (!open_)
         return;
     if (paused)
-        Mix_Pause(-1);
+        mix_->Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_->Resume(-1);
 }
 
 void SdlMixerAudioOutput::ApplyVolume(int channel) {
     const Channel& c = channels_[channel];
     const auto muted = muted_.find(c.source);
     const bool silent = muted != muted_.end() && muted->second;
-    Mix_Volume(channel, silent ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME + 0.5f));
+    mix_->Volume(channel, silent ? 0 : static_cast<int>(c.volume * MIX_MAX_VOLUME + 0.5f));
 }
 
 int SdlMixerAudioOutput::PlayingCount(int source) const {
@@ -227,7 +232,7 @@ float SdlMixerAudioOutput::Loudness(int source) const {
     int loudest = 0;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (Owns(source, channel))
-            loudest = std::max(loudest, Mix_Volume(channel, -1));
+            loudest = std::max(loudest, mix_->Volume(channel, -1));
     }
     return static_cast<float>(loudest) / MIX_MAX_VOLUME;
 }

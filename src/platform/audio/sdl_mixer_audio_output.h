@@ -9,6 +9,8 @@ struct Mix_Chunk;
 
 namespace fd {
 
+struct MixerLibrary;
+
 /// The audio device through SDL_mixer. A looping clip keeps a channel of its own; effects take
 /// any free channel, so they overlap. Muting turns a source's channels down to silence and
 /// leaves them running. Without a device it stays silent. Open one at a time: the mixer is
@@ -62,6 +64,7 @@ class SdlMixerAudioOutput : public AudioOutput {
     bool tried_ = false;
     bool sdl_audio_ = false;
     bool open_ = false;
+    const MixerLibrary* mix_ = nullptr;         // set once the device opens
     std::map<int, PendingLoop> pending_loops_;  // by source, until the device opens
     int last_source_ = 0;
     std::map<int, bool> muted_;      // by source

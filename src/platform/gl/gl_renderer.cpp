@@ -49,6 +49,10 @@ PixelRect GlRenderer::ScreenRect(const Scene& scene) const {
 }
 
 void GlRenderer::Render(Scene& scene) {
+    if (skip_drawing_) {
+        drew_ = false;
+        return;
+    }
     if (!fonts_tried_) {
         fonts_.Load(scene.engine().assets());
         fonts_tried_ = true;

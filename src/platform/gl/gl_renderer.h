@@ -39,6 +39,8 @@ class GlRenderer : public Renderer {
     void SetTarget(Vec2 drawable_size, PixelRect screen);
     /// Draws every frame, changed or not (for screenshots and frame-time measurements).
     void set_always_draw(bool always) { always_draw_ = always; }
+    /// Runs frames without drawing them, to fast-forward to the picture that matters.
+    void set_skip_drawing(bool skip) { skip_drawing_ = skip; }
     /// Draws the next frame even if nothing changed (after the window was uncovered or resized).
     void RequestRedraw() { redraw_requested_ = true; }
 
@@ -70,6 +72,7 @@ class GlRenderer : public Renderer {
     bool has_target_ = false;
     std::uint64_t last_print_ = 0;
     bool always_draw_ = false;
+    bool skip_drawing_ = false;
     bool redraw_requested_ = true;
     bool drew_ = false;
     bool changed_ = true;

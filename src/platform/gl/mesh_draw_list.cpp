@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/engine.h"
 #include "platform/gl/fingerprint.h"
 #include "platform/scene.h"
 
@@ -14,8 +15,8 @@ namespace {
 MeshDraw DrawOf(const MeshRenderer& r, const CameraView& view) {
     MeshDraw d;
     d.shape = r.shape;
-    d.main = r.material.main_texture;
-    d.back = r.back_texture ? r.back_texture : r.material.main_texture;
+    d.main = r.front_picture();
+    d.back = r.back_picture();
     d.model = r.object().transform().LocalToWorld();
     d.color = r.material.color;
     d.lit = r.lit;
@@ -48,7 +49,15 @@ void MeshDrawList::Collect(const Scene& scene, float aspect) {
     print.Add(camera_->view);
     print.Add(camera_->projection);
     print.Add(camera_->background);
-    for (const MeshRenderer* r : scene.FindComponents<MeshRenderer>()) {
+    // Searching every component of the scene is the costly part of an idle frame; the list of
+    // renderers only changes with the scene's structure.
+    const std::uint64_t version = scene.engine().structure_version();
+    if (&scene != renderers_scene_ || version != renderers_version_) {
+        renderers_ = scene.FindComponents<MeshRenderer>();
+        renderers_scene_ = &scene;
+        renderers_version_ = version;
+    }
+    for (const MeshRenderer* r : renderers_) {
         if (!r->active())
             continue;
         MeshDraw d = DrawOf(*r, *camera_);

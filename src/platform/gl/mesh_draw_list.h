@@ -42,6 +42,9 @@ class MeshDrawList {
   private:
     void SortNearToFar();
 
+    std::vector<MeshRenderer*> renderers_;
+    const Scene* renderers_scene_ = nullptr;
+    std::uint64_t renderers_version_ = 0;
     std::optional<CameraView> camera_;
     std::vector<MeshDraw> opaque_;
     std::vector<MeshDraw> transparent_;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/gl/fingerprint.h"
-#include "platform/gl/utf8.h"
+#include "platform/utf8.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

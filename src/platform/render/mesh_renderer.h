@@ -17,13 +17,26 @@ class MeshRenderer : public Component {
     nlohmann::json Fields() const override {
         return {{"shape", static_cast<int>(shape)},
                 {"color", ToJson(material.color)},
-                {"texture", material.main_texture ? material.main_texture->path : ""}};
+                {"texture", material.main_texture ? material.main_texture->path : ""},
+                {"conceal_front", conceal_front}};
+    }
+
+    /// The picture drawn on the front: the main texture, or the back's while the front is
+    /// concealed.
+    const std::shared_ptr<Texture>& front_picture() const {
+        return conceal_front ? back_picture() : material.main_texture;
+    }
+    /// The picture drawn on the back: the back texture, else the main one.
+    const std::shared_ptr<Texture>& back_picture() const {
+        return back_texture ? back_texture : material.main_texture;
     }
 
     MeshShape shape = MeshShape::Box;
     Material material;
     /// For cards: the picture on the back (the front shows the material's main texture).
     std::shared_ptr<Texture> back_texture;
+    /// Draws the back picture on both sides, so a card's face stays secret from every view.
+    bool conceal_front = false;
     bool lit = true;
 };
 

@@ -22,6 +22,31 @@ constexpr float kCaptureStep = 1.0f / 60;
 WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
     : window_(window), engine_(engine), renderer_(renderer) {
     Prepare();
+    SDL_AddEventWatch(&WindowLoop::WatchEvent, this);
+}
+
+WindowLoop::~WindowLoop() {
+    SDL_DelEventWatch(&WindowLoop::WatchEvent, this);
+}
+
+// Some systems hold the event loop for as long as a window edge is dragged; drawing as each
+// new size arrives keeps the picture laid out for it instead of the old one stretched.
+int WindowLoop::WatchEvent(void* loop, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        static_cast<WindowLoop*>(loop)->RedrawAtNewSize();
+    return 0;
+}
+
+void WindowLoop::RedrawAtNewSize() {
+    if (redrawing_)
+        return;
+    redrawing_ = true;
+    Prepare();
+    renderer_.RequestRedraw();
+    engine_.Frame(0);
+    if (renderer_.drew_last_frame())
+        window_.Swap();
+    redrawing_ = false;
 }
 
 // Read afresh before every frame, so the first frame after a resize is laid out for the new
@@ -129,11 +154,14 @@ void WindowLoop::FirstFrameShown() {
 }
 
 bool WindowLoop::RunAndCapture(double seconds, const std::filesystem::path& png) {
+    // Frames on the way are run, not drawn: only the last picture is saved.
     renderer_.set_always_draw(true);
+    renderer_.set_skip_drawing(true);
     while (engine_.clock().real_time() + 1e-9 < seconds && !engine_.quit_requested()) {
         Step(kCaptureStep);
         FirstFrameShown();
     }
+    renderer_.set_skip_drawing(false);
     ScreenPicture picture;
     Step(0, &picture);
     return WritePng(png, picture);

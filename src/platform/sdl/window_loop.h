@@ -20,14 +20,17 @@ class WindowLoop {
   public:
     /// The window and renderer must outlive the loop; the renderer is the engine's.
     WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     /// Runs until the program quits, pacing frames by what the scene does.
     void Run();
     /// Handles waiting events, then runs one frame of `seconds` and shows it. When `capture` is
     /// given it receives the picture of this frame.
     void Step(float seconds, ScreenPicture* capture = nullptr);
-    /// Runs frames of 1/60 s as fast as they draw until `seconds` of game time have passed,
-    /// then saves the screen as a PNG; returns whether it was saved.
+    /// Runs frames of 1/60 s, undrawn, as fast as they run until `seconds` of game time have
+    /// passed, then saves the screen as a PNG; returns whether it was saved.
     bool RunAndCapture(double seconds, const std::filesystem::path& png);
 
     /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
@@ -48,6 +51,8 @@ class WindowLoop {
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
     void FirstFrameShown();
+    static int WatchEvent(void* loop, SDL_Event* event);
+    void RedrawAtNewSize();
 
     SdlWindow& window_;
     Engine& engine_;
@@ -56,6 +61,7 @@ class WindowLoop {
     WindowScreen screen_;
     FramePacer pacer_;
     std::function<void()> after_first_frame_;
+    bool redrawing_ = false;
 };
 
 }  // namespace fd

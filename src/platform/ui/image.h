@@ -16,7 +16,8 @@ class Image : public Component {
     nlohmann::json Fields() const override {
         return {{"color", ToJson(color)},
                 {"sprite", sprite ? sprite->path : ""},
-                {"fade_alpha", fade_alpha}};
+                {"fade_alpha", fade_alpha},
+                {"takes_touches", takes_touches}};
     }
 
     /// Fades the extra opacity to `alpha` over `seconds` (real time when `ignore_time_scale`);
@@ -28,6 +29,8 @@ class Image : public Component {
     std::shared_ptr<Texture> sprite;
     /// Opacity multiplier set by cross-fades.
     float fade_alpha = 1;
+    /// False for decoration: a touch on it goes to whatever lies under it.
+    bool takes_touches = true;
     /// Corner rounding in canvas units, for plain panels and buttons.
     float corner_radius = 0;
 

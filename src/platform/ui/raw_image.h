@@ -19,10 +19,13 @@ class RawImage : public Component {
         // The revision tells a video's pictures apart.
         return {{"color", ToJson(color)},
                 {"texture", shown},
-                {"revision", texture ? texture->revision : 0}};
+                {"revision", texture ? texture->revision : 0},
+                {"takes_touches", takes_touches}};
     }
 
     Color color{1, 1, 1, 1};
+    /// False for decoration: a touch on it goes to whatever lies under it.
+    bool takes_touches = true;
     std::shared_ptr<Texture> texture;
     /// When set, drawn instead of `texture` (a card portrait loaded as a material).
     std::shared_ptr<Material> material;

@@ -21,11 +21,12 @@ bool CatchesTouches(const UiNode& node) {
     if (o.GetComponent<Button>())
         return true;
     if (const auto* image = o.GetComponent<Image>();
-        image && image->color.a * image->fade_alpha * node.opacity > kFaint) {
+        image && image->takes_touches &&
+        image->color.a * image->fade_alpha * node.opacity > kFaint) {
         return true;
     }
     const auto* raw = o.GetComponent<RawImage>();
-    return raw && raw->color.a * node.opacity > kFaint;
+    return raw && raw->takes_touches && raw->color.a * node.opacity > kFaint;
 }
 
 // The button a touch on `object` belongs to: its own, or the nearest one above it in the
@@ -50,16 +51,26 @@ bool TakesTaps(const Button& button) {
 
 }  // namespace
 
-UiEventSystem::Hit UiEventSystem::HitTest(Scene& scene, Vec2 screen_size, Vec2 point) {
-    const std::vector<UiNode> nodes = CanvasLayout::Build(scene, screen_size);
+SceneObject* UiEventSystem::CatcherAt(Scene& scene, Vec2 screen_size, Vec2 point) {
+    return CatcherAt(CanvasLayout::Build(scene, screen_size), screen_size, point);
+}
+
+SceneObject* UiEventSystem::CatcherAt(const std::vector<UiNode>& nodes, Vec2 screen_size,
+                                      Vec2 point) {
     const Vec2 up{point.x, screen_size.y - point.y};
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!CatchesTouches(*it) || !CanvasLayout::Contains(*it, up))
-            continue;
-        Button* button = OwningButton(it->object);
-        return {button && TakesTaps(*button) ? button : nullptr, true};
+        if (CatchesTouches(*it) && CanvasLayout::Contains(*it, up))
+            return it->object;
     }
-    return {};
+    return nullptr;
+}
+
+UiEventSystem::Hit UiEventSystem::HitTest(Scene& scene, Vec2 screen_size, Vec2 point) {
+    SceneObject* catcher = CatcherAt(scene, screen_size, point);
+    if (!catcher)
+        return {};
+    Button* button = OwningButton(catcher);
+    return {button && TakesTaps(*button) ? button : nullptr, true};
 }
 
 bool UiEventSystem::IsLive(Scene& scene, const Button* button) {
@@ -101,19 +112,19 @@ void UiEventSystem::Move(Engine& engine, int touch, Vec2 point) {
     held->button->pressed = HitTest(*scene, engine.screen_size(), point).button == held->button;
 }
 
-void UiEventSystem::Release(Engine& engine, int touch, Vec2 point) {
+bool UiEventSystem::Release(Engine& engine, int touch, Vec2 point) {
     Held* held = Find(touch);
     if (!held)
-        return;
+        return false;
     const Held ended = *held;
     std::erase_if(held_, [touch](const Held& h) { return h.touch == touch; });
     Publish(engine);
     Scene* scene = engine.active_scene();
     if (!scene || !IsLive(*scene, ended.button))
-        return;
+        return false;
     ended.button->pressed = false;
-    if (HitTest(*scene, engine.screen_size(), point).button == ended.button)
-        ended.button->Click();
+    return HitTest(*scene, engine.screen_size(), point).button == ended.button &&
+           ended.button->Click();
 }
 
 void UiEventSystem::CancelAll(Engine& engine) {

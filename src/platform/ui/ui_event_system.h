@@ -9,6 +9,8 @@ namespace fd {
 class Button;
 class Engine;
 class Scene;
+class SceneObject;
+struct UiNode;
 
 /// Turns touches into taps on the user interface. A press lands on the topmost shown widget
 /// under the finger: a button, or an image that can be seen. If that widget is, or lies inside,
@@ -21,10 +23,15 @@ class UiEventSystem {
     void Press(Engine& engine, int touch, Vec2 point);
     /// A finger moved.
     void Move(Engine& engine, int touch, Vec2 point);
-    /// A finger lifted.
-    void Release(Engine& engine, int touch, Vec2 point);
+    /// A finger lifted; returns whether it clicked a button.
+    bool Release(Engine& engine, int touch, Vec2 point);
     /// Forgets every finger without clicking (the window lost the input).
     void CancelAll(Engine& engine);
+    /// The object whose widget catches a touch at a screen point (pixels from the top left),
+    /// or null when the touch goes through to the table.
+    static SceneObject* CatcherAt(Scene& scene, Vec2 screen_size, Vec2 point);
+    /// The same over a layout already built for a screen of `screen_size` pixels.
+    static SceneObject* CatcherAt(const std::vector<UiNode>& nodes, Vec2 screen_size, Vec2 point);
 
   private:
     struct Hit {

@@ -35,8 +35,9 @@ class VideoPlayer : public Component {
     std::string clip;
     /// Where the pictures go; null shows them nowhere.
     RawImage* target = nullptr;
-    /// How long the player waits for a picture the decoder has not made yet.
-    std::chrono::milliseconds patience{500};
+    /// How long the player waits for a picture the decoder has not made yet: ample on a busy
+    /// machine, so every run shows the same pictures, yet no stall worth the name.
+    std::chrono::milliseconds patience{2000};
 
   private:
     void Wake() {}

@@ -6,7 +6,7 @@
 
 #include "platform/json_math.h"
 #include "platform/log.h"
-#include "tools/driver/driver_arguments.h"
+#include "platform/utf8.h"
 
 namespace fd {
 namespace {
@@ -95,6 +95,7 @@ Driver::Driver(Engine& engine) : engine_(engine) {
     DefineStoreCommands();
     DefineInputCommands();
     DefineTextCommands();
+    DefineViewCommands();
     DefineDeviceCommands();
     DefineHostCommands();
     // The device's UTC clock moves with the frames' real time, so countdowns can be watched.
@@ -127,7 +128,8 @@ nlohmann::json Driver::Execute(const std::string& line) {
     if (trimmed.empty() || trimmed.front() == '#')
         return nullptr;
     nlohmann::json answer = {{"cmd", trimmed}};
-    if (!driver_arguments::IsUtf8(trimmed)) {
+    // Answers are JSON, which must be UTF-8.
+    if (!IsValidUtf8(trimmed)) {
         answer["ok"] = false;
         answer["error"] = "the line is not UTF-8 text";
         return answer;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace fd {
 
@@ -47,6 +48,7 @@ class Driver {
     void DefineStoreCommands();
     void DefineInputCommands();
     void DefineTextCommands();
+    void DefineViewCommands();
     void DefineDeviceCommands();
     void DefineHostCommands();
     HeadlessDevice& Device() const;
@@ -57,6 +59,7 @@ class Driver {
 
     Engine& engine_;
     std::map<std::string, Entry> commands_;
+    UiEventSystem events_;
     std::vector<std::string> captured_log_;
     bool capture_log_ = false;
 };

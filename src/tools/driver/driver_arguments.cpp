@@ -27,32 +27,6 @@ double Within(const std::string& text, double low, double high, const char* what
     return value;
 }
 
-// The length of the UTF-8 sequence that `lead` starts, 0 when it starts none.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
-// Overlong forms, surrogates and code points past U+10FFFF show in the second byte.
-bool SecondByteFits(unsigned char lead, unsigned char second) {
-    if (lead == 0xE0)
-        return second >= 0xA0;
-    if (lead == 0xED)
-        return second <= 0x9F;
-    if (lead == 0xF0)
-        return second >= 0x90;
-    if (lead == 0xF4)
-        return second <= 0x8F;
-    return true;
-}
-
 }  // namespace
 
 double Number(const std::string& text) {
@@ -95,22 +69,6 @@ float Duration(const std::string& text, float step) {
 
 float TimeScale(const std::string& text) {
     return static_cast<float>(Within(text, 0, kLargestScale, "the time scale"));
-}
-
-bool IsUtf8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80 || (k == 1 && !SecondByteFits(lead, next)))
-                return false;
-        }
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
 }
 
 }  // namespace fd::driver_arguments

@@ -26,7 +26,4 @@ float Duration(const std::string& text, float step);
 /// A game-time scale from 0 (paused) to 100.
 float TimeScale(const std::string& text);
 
-/// Whether `text` is well-formed UTF-8 (the driver's answers are JSON, which must be).
-bool IsUtf8(const std::string& text);
-
 }  // namespace fd::driver_arguments

@@ -6,11 +6,11 @@
 #include "platform/json_math.h"
 #include "platform/scene.h"
 #include "platform/settings_store.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "texts/message_catalogue.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/driver_arguments.h"
+#include "tools/driver/driver_view.h"
 
 namespace fd {
 namespace {
@@ -30,15 +30,18 @@ nlohmann::json Describe(const SceneObject& object) {
     for (const auto& c : object.components()) {
         components.push_back({{"type", c->type_name()}, {"fields", c->Fields()}});
     }
-    return {{"path", object.Path()},
-            {"tag", object.tag()},
-            {"shown", object.active_self()},
-            {"active", object.active_in_hierarchy()},
-            {"position", ToJson(t.position())},
-            {"euler", ToJson(t.euler_angles())},
-            {"scale", ToJson(t.local_scale())},
-            {"children", object.child_count()},
-            {"components", components}};
+    nlohmann::json described = {{"path", object.Path()},
+                                {"tag", object.tag()},
+                                {"shown", object.active_self()},
+                                {"active", object.active_in_hierarchy()},
+                                {"position", ToJson(t.position())},
+                                {"euler", ToJson(t.euler_angles())},
+                                {"scale", ToJson(t.local_scale())},
+                                {"children", object.child_count()},
+                                {"components", components}};
+    if (nlohmann::json facing = FacingOf(object); !facing.is_null())
+        described["facing"] = facing;
+    return described;
 }
 
 nlohmann::json Tree(const SceneObject& object) {
@@ -108,12 +111,6 @@ void Driver::DefineSceneCommands() {
                    rest.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(rest);
                return c.Call(a.at(2), args);
            });
-    Define("tap", "tap PATH: tap the button at PATH as a finger would", [this](const Args& a) {
-        auto* button = ObjectAt(a.at(0)).GetComponent<Button>();
-        if (!button)
-            throw CommandError("no button at " + a.at(0));
-        return nlohmann::json(button->Click());
-    });
 }
 
 void Driver::DefineTimeCommands() {

@@ -1,4 +1,4 @@
-#include "platform/gl/utf8.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,10 @@ struct Utf8Case {
 
 class Utf8 : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8, Decodes) {
+TEST_P(Utf8, DecodesAndIsValidExactlyWhenNothingIsReplaced) {
     EXPECT_EQ(DecodeUtf8(GetParam().bytes), GetParam().chars);
+    EXPECT_EQ(IsValidUtf8(GetParam().bytes),
+              GetParam().chars.find(U'\uFFFD') == std::u32string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
