@@ -2,6 +2,10 @@
 
 #include "platform/scene.h"
 
+namespace fd {
+class ControlInterfaz;
+}
+
 namespace fd::content {
 
 /// The hint offer panel "panelRewarded" under `canvas`, hidden; the match screen holds it and
@@ -11,7 +15,8 @@ namespace fd::content {
 /// "pelostyle" + length, "ojos" + colour, "skin" + tone) and per yes/no attribute ("gafas",
 /// "pendientes", "barba", "bigote", "sombrero", "accesoriopelo", with the badges "si" and "no").
 /// Display objects show the icon "icons/" + their name, a missing icon drawn as a plain swatch;
-/// the buttons are coloured discs with the shared icons "video", "cancel", "check" and "close".
-SceneObject& BuildHintPanel(Scene& scene, SceneObject& canvas);
+/// the buttons are coloured discs with the shared icons "video", "cancel", "check" and "close",
+/// and call `screen`.
+SceneObject& BuildHintPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen);
 
 }  // namespace fd::content
