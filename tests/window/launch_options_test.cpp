@@ -6,10 +6,10 @@ namespace fd {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const ParsedLaunch p = ParseLaunchOptions({"--fullscreen", "--size", "720x1560", "--lang", "es",
-                                               "--data-dir", "/tmp/fd", "--screenshot", "shot.png",
-                                               "--after", "2.5", "--no-videos", "--offline",
-                                               "--seed", "18446744073709551615"});
+    const ParsedLaunch p =
+        ParseLaunchOptions({"--fullscreen", "--size", "720x1560", "--lang", "es", "--data-dir",
+                            "/tmp/fd", "--screenshot", "shot.png", "--after", "2.5", "--no-videos",
+                            "--offline", "--seed", "18446744073709551615"});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.fullscreen);
     EXPECT_TRUE(p.options.no_videos);
