@@ -172,7 +172,8 @@ std::string Diccionario::Other() {
 }
 
 std::string Diccionario::PistaResolver(const std::string& question) {
-    const auto it = std::ranges::find(kValueWords, std::string_view(question), &ValueWord::value);
+    const auto it = std::find_if(kValueWords.begin(), kValueWords.end(),
+                                 [&](const ValueWord& w) { return w.value == question; });
     return it == kValueWords.end() ? std::string{} : Text(it->id);
 }
 
@@ -291,7 +292,8 @@ std::string Diccionario::LoseTitle() {
 }
 
 std::string Diccionario::ObtenerTextoPregunta(const std::string& QuestionType) {
-    if (std::ranges::find(kQuestionCodes, std::string_view(QuestionType)) == kQuestionCodes.end())
+    if (std::find(kQuestionCodes.begin(), kQuestionCodes.end(), std::string_view(QuestionType)) ==
+        kQuestionCodes.end())
         return {};
     return Text("ObtenerTextoPregunta." + QuestionType);
 }

@@ -9,7 +9,8 @@ namespace fd {
 
 const Message* FindMessage(std::string_view id) {
     const auto table = MessageTable();
-    const auto it = std::ranges::find(table, id, &Message::id);
+    const auto it =
+        std::find_if(table.begin(), table.end(), [id](const Message& m) { return m.id == id; });
     if (it == table.end()) {
         Log("texts: no message with id " + std::string(id));
         return nullptr;

@@ -37,5 +37,22 @@ TEST(WindowScreen, WindowPointsAndFractionsMapToScreenPixelsFromTheTopLeft) {
     EXPECT_EQ(dense.FromWindowFraction({1, 1}), (Vec2{1080, 2340}));
 }
 
+TEST(WindowScreen, ScreenPointsMapBackToTheWindowPointsThatTouchThem) {
+    const struct {
+        const char* name;
+        WindowScreen screen;
+        Vec2 window_point;
+    } cases[] = {
+        {"same density", WindowScreen({1000, 600}, {1000, 600}), {500, 300}},
+        {"high density", WindowScreen({390, 844}, {780, 1688}), {271.5f, 585.25f}},
+        {"minimised", WindowScreen({0, 0}, {0, 0}), {3, 4}},
+    };
+    for (const auto& c : cases) {
+        const Vec2 back = c.screen.ToWindowPoint(c.screen.FromWindowPoint(c.window_point));
+        EXPECT_NEAR(back.x, c.window_point.x, 1e-3) << c.name;
+        EXPECT_NEAR(back.y, c.window_point.y, 1e-3) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace fd

@@ -82,12 +82,16 @@ void AddBanner(Scene& scene, SceneObject& canvas) {
     SceneObject& banner = scene.CreateObject("mensaje", &canvas);
     banner.set_tag("mensaje");
     auto& rect = banner.AddComponent<RectTransform>();
-    rect.anchor_min = rect.anchor_max = {0.5f, 0.62f};
+    // Above the hand-over card and below the headers, so it covers neither.
+    rect.anchor_min = rect.anchor_max = {0.5f, 0.74f};
     rect.size_delta = {1000, 260};
     auto& label = banner.AddComponent<TextLabel>();
     label.font_size = 84;
     label.bold = true;
     label.color = {0.8f, 0.8f, 0, 0};
+    // A dark rim keeps the yellow readable over busy cards and the pale table.
+    label.outline = {0.08f, 0.08f, 0.1f, 1};
+    label.outline_width = 5;
     banner.AddComponent<transicionMensaje>();
 }
 

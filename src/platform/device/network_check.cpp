@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace fd {
 namespace {
 
@@ -88,6 +92,10 @@ bool HasInterfaceUp() {
 }
 
 bool MachineNetworkReachable() {
+#ifdef __EMSCRIPTEN__
+    // A page cannot see the machine's routes; the browser says whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#endif
     std::ifstream ipv4("/proc/net/route");
     if (!ipv4)
         return HasInterfaceUp();

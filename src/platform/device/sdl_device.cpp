@@ -30,10 +30,31 @@ bool IsPlainAddress(const std::string& url) {
            std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
+// A package identifier: letters, digits, dots and underscores, so that nothing can be added to
+// the query of the page it is appended to.
+bool IsPackageId(std::string_view id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_';
+    });
+}
+
+constexpr std::string_view kStoreScheme = "market://";
+constexpr std::string_view kStoreDetails = "details?id=";
+
 }  // namespace
 
-SdlDevice::SdlDevice(WebOpener open_web)
-    : open_web_(open_web ? std::move(open_web) : WebOpener(OpenWithSdl)) {}
+SdlDevice::SdlDevice(WebOpener open_web, std::string store_page)
+    : open_web_(open_web ? std::move(open_web) : WebOpener(OpenWithSdl)),
+      store_page_(std::move(store_page)) {}
+
+std::string SdlDevice::DefaultStorePage() {
+#ifdef __EMSCRIPTEN__
+    return "https://play.google.com/store/apps/";
+#else
+    return {};
+#endif
+}
 
 std::optional<std::string> SdlDevice::SystemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -60,16 +81,29 @@ bool SdlDevice::OpenUrl(const std::string& url) {
         return false;
     }
     Log("device: open " + url);
-    if (StartsWithNoCase(url, "market://")) {
-        Log("device: no store app on this device for " + url);
-        return false;
-    }
+    if (StartsWithNoCase(url, kStoreScheme))
+        return OpenStore(url);
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
         Log("device: no handler for " + url);
         return false;
     }
     if (!open_web_(url)) {
         Log("device: could not open " + url);
+        return false;
+    }
+    return true;
+}
+
+bool SdlDevice::OpenStore(const std::string& url) {
+    const std::string_view rest = std::string_view(url).substr(kStoreScheme.size());
+    if (store_page_.empty() || !rest.starts_with(kStoreDetails) ||
+        !IsPackageId(rest.substr(kStoreDetails.size()))) {
+        Log("device: no store app on this device for " + url);
+        return false;
+    }
+    const std::string page = store_page_ + std::string(rest);
+    if (!open_web_(page)) {
+        Log("device: could not open " + page);
         return false;
     }
     return true;

@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "platform/gl/fingerprint.h"
-#include "platform/utf8.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/utf8.h"
 
 namespace fd {
 namespace {
 
 constexpr float kInvisible = 0.002f;
 constexpr int kLargestGlyphPixels = 200;
+constexpr int kOutlineCopies = 8;
 constexpr std::size_t kMaxCachedBlocks = 2048;
 
 // A pressed button darkens; one that refuses taps is greyed and half see-through.
@@ -134,13 +136,25 @@ void UiGeometry::AddText(const UiNode& node, const TextLabel& label, FontLibrary
     if (label.text.empty() || label.color.a * node.opacity < kInvisible)
         return;
     const TextBlock& block = LaidOut(label, node.size, fonts);
+    if (label.outline.a > 0 && label.outline_width > 0) {
+        // The outline is the text drawn first in the outline colour, shifted all round.
+        const float reach = label.outline_width * CanvasLayout::PixelsPerUnit(node);
+        Color ink = label.outline;
+        ink.a *= label.color.a;
+        for (int i = 0; i < kOutlineCopies; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                static_cast<float>(kOutlineCopies);
+            const Vec2 shift = reach * Vec2{std::cos(angle), std::sin(angle)};
+            for (const PlacedGlyph& g : block.glyphs)
+                AddGlyph(node, g, block.font_size, label.bold, fonts, atlas, ink, shift);
+        }
+    }
     for (const PlacedGlyph& g : block.glyphs)
-        AddGlyph(node, g, block.font_size, label.bold, fonts, atlas);
+        AddGlyph(node, g, block.font_size, label.bold, fonts, atlas, label.color, {0, 0});
 }
 
 void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_size, bool bold,
-                          FontLibrary& fonts, GlyphAtlas& atlas) {
-    const TextLabel& label = *node.object->GetComponent<TextLabel>();
+                          FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift) {
     const float ppu = CanvasLayout::PixelsPerUnit(node);
     const int pixels =
         std::clamp(static_cast<int>(std::lround(font_size * ppu)), 1, kLargestGlyphPixels);
@@ -153,7 +167,7 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
         return;
     Quad q;
     q.fill = UiFill::Glyph;
-    q.color = label.color;
+    q.color = color;
     q.color.a *= node.opacity;
     const float side = static_cast<float>(atlas.side());
     q.uv_top_left = Vec2(slot->x, slot->y) / side;
@@ -162,7 +176,7 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
     const float left = static_cast<float>(slot->left), top = static_cast<float>(slot->top);
     if (CanvasLayout::AxisAligned(node)) {
         // Straight text snaps its pen to whole pixels, so glyphs stay as sharp as drawn.
-        const Vec2 pen = glm::round(CanvasLayout::ToScreen(node, {g.x, g.baseline}));
+        const Vec2 pen = glm::round(CanvasLayout::ToScreen(node, {g.x, g.baseline}) + shift);
         const Vec2 low{pen.x + left, pen.y + top - h};
         q.corners[0] = low;
         q.corners[1] = low + Vec2{w, 0};
@@ -171,10 +185,10 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
     } else {
         const Vec2 low{g.x + left / ppu, g.baseline + (top - h) / ppu};
         const Vec2 size{w / ppu, h / ppu};
-        q.corners[0] = CanvasLayout::ToScreen(node, low);
-        q.corners[1] = CanvasLayout::ToScreen(node, low + Vec2{size.x, 0});
-        q.corners[2] = CanvasLayout::ToScreen(node, low + size);
-        q.corners[3] = CanvasLayout::ToScreen(node, low + Vec2{0, size.y});
+        q.corners[0] = CanvasLayout::ToScreen(node, low) + shift;
+        q.corners[1] = CanvasLayout::ToScreen(node, low + Vec2{size.x, 0}) + shift;
+        q.corners[2] = CanvasLayout::ToScreen(node, low + size) + shift;
+        q.corners[3] = CanvasLayout::ToScreen(node, low + Vec2{0, size.y}) + shift;
     }
     Push(q, nullptr, true);
 }

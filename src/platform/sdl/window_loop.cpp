@@ -17,6 +17,11 @@ namespace {
 constexpr double kLongestFrame = 1.0;
 constexpr float kCaptureStep = 1.0f / 60;
 
+bool IsPress(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_KEYDOWN;
+}
+
 }  // namespace
 
 WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
@@ -57,21 +62,24 @@ void WindowLoop::Prepare() {
     engine_.set_screen_size(screen_.screen_size());
 }
 
+void WindowLoop::Handle(const SDL_Event& event) {
+    if (after_first_press_ && IsPress(event))
+        std::exchange(after_first_press_, nullptr)();
+    if (input_.Handle(event, engine_, screen_).redraw)
+        renderer_.RequestRedraw();
+}
+
 void WindowLoop::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (input_.Handle(event, engine_, screen_).redraw)
-            renderer_.RequestRedraw();
-    }
+    while (SDL_PollEvent(&event))
+        Handle(event);
 }
 
 void WindowLoop::WaitForEvents(double seconds) {
     const int ms = static_cast<int>(std::ceil(seconds * 1000));
     SDL_Event event;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
-        if (input_.Handle(event, engine_, screen_).redraw)
-            renderer_.RequestRedraw();
-    }
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms))
+        Handle(event);
     PollEvents();
 }
 
@@ -106,34 +114,46 @@ void WindowLoop::Step(float seconds, ScreenPicture* capture) {
 }
 
 void WindowLoop::Run() {
-    Clock::time_point frame_start = Clock::now();
-    Clock::time_point frame_end = frame_start;
-    bool first = true;
+    Clock::time_point frame_end = Clock::now();
     while (!engine_.quit_requested()) {
         if (engine_.in_background()) {
             WaitInBackground();
-            frame_start = Clock::now();  // the time away is no part of the game
+            frame_start_ = Clock::now();  // the time away is no part of the game
             continue;
         }
-        if (first) {
+        if (!started_) {
             PollEvents();
         } else {
             const double since_start =
-                std::chrono::duration<double>(Clock::now() - frame_start).count();
+                std::chrono::duration<double>(Clock::now() - frame_start_).count();
             WaitForEvents(pacer_.WaitSeconds(Activity(frame_end), since_start));
         }
-        const Clock::time_point start = Clock::now();
-        const double elapsed = std::chrono::duration<double>(start - frame_start).count();
-        frame_start = start;
-        Prepare();
-        engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
-        if (renderer_.drew_last_frame())
-            window_.Swap();
-        if (first)
-            FirstFrameShown();
+        RunFrame();
         frame_end = Clock::now();
-        first = false;
     }
+}
+
+void WindowLoop::Tick() {
+    PollEvents();
+    if (engine_.in_background()) {
+        frame_start_ = Clock::now();  // the time away is no part of the game
+        return;
+    }
+    RunFrame();
+}
+
+void WindowLoop::RunFrame() {
+    const bool first = !started_;
+    const Clock::time_point start = Clock::now();
+    const double elapsed = std::chrono::duration<double>(start - frame_start_).count();
+    frame_start_ = start;
+    started_ = true;
+    Prepare();
+    engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
+    if (renderer_.drew_last_frame())
+        window_.Swap();
+    if (first)
+        FirstFrameShown();
 }
 
 void WindowLoop::WaitInBackground() {
@@ -143,8 +163,7 @@ void WindowLoop::WaitInBackground() {
             engine_.SetInBackground(false);  // better a running game than a spinning loop
             return;
         }
-        if (input_.Handle(event, engine_, screen_).redraw)
-            renderer_.RequestRedraw();
+        Handle(event);
     }
 }
 

@@ -26,6 +26,9 @@ class WindowLoop {
 
     /// Runs until the program quits, pacing frames by what the scene does.
     void Run();
+    /// Handles waiting events and runs one frame as long as the time since the last one: for
+    /// hosts that call back once per displayed frame and do the pacing themselves.
+    void Tick();
     /// Handles waiting events, then runs one frame of `seconds` and shows it. When `capture` is
     /// given it receives the picture of this frame.
     void Step(float seconds, ScreenPicture* capture = nullptr);
@@ -36,6 +39,9 @@ class WindowLoop {
     /// Runs `fn` once, as soon as the first frame is on the screen: for start-up work that
     /// the first picture need not wait for.
     void set_after_first_frame(std::function<void()> fn) { after_first_frame_ = std::move(fn); }
+    /// Runs `fn` once, at the first touch, click or key: for work a host allows only after the
+    /// player has interacted (sound in a browser).
+    void set_after_first_press(std::function<void()> fn) { after_first_press_ = std::move(fn); }
     /// The game screen in the window, as of the last frame.
     const WindowScreen& screen() const { return screen_; }
     /// The window's input state.
@@ -51,6 +57,8 @@ class WindowLoop {
     void Prepare();
     SceneActivity Activity(Clock::time_point frame_end) const;
     void FirstFrameShown();
+    void Handle(const SDL_Event& event);
+    void RunFrame();
     static int WatchEvent(void* loop, SDL_Event* event);
     void RedrawAtNewSize();
 
@@ -61,6 +69,9 @@ class WindowLoop {
     WindowScreen screen_;
     FramePacer pacer_;
     std::function<void()> after_first_frame_;
+    std::function<void()> after_first_press_;
+    Clock::time_point frame_start_ = Clock::now();
+    bool started_ = false;
     bool redrawing_ = false;
 };
 

@@ -17,4 +17,11 @@ Vec2 WindowScreen::FromWindowPoint(Vec2 point) const {
     return point * density;
 }
 
+Vec2 WindowScreen::ToWindowPoint(Vec2 screen_point) const {
+    const Vec2 density = window_.x > 0 && window_.y > 0 && drawable_.x > 0 && drawable_.y > 0
+                             ? drawable_ / window_
+                             : Vec2{1, 1};
+    return screen_point / density;
+}
+
 }  // namespace fd

@@ -23,6 +23,9 @@ class WindowScreen {
     Vec2 FromWindowPoint(Vec2 point) const;
     /// A point given as fractions of the window (0 to 1 from the top left), in screen pixels.
     Vec2 FromWindowFraction(Vec2 fraction) const { return fraction * drawable_; }
+    /// A screen point (pixels from the top left) as a window point: where a finger must land
+    /// to touch it.
+    Vec2 ToWindowPoint(Vec2 screen_point) const;
 
   private:
     Vec2 window_{0, 0};

@@ -65,6 +65,8 @@ void SqliteSettingsStore::Save(const std::string& key, const Value& value) {
     }
     if (saved) {
         unsaved_.clear();
+        if (after_commit_)
+            after_commit_();
         return;
     }
     unsaved_.insert(key);

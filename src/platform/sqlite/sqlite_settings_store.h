@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -25,6 +26,10 @@ class SqliteSettingsStore : public SettingsStore {
     void WriteString(const std::string& key, const std::string& value) override;
     bool Contains(const std::string& key) override;
 
+    /// Runs `fn` after each write that reached the file: where the file lives in a cache that
+    /// must be flushed to keep it (a browser's storage), that is the moment to flush.
+    void set_after_commit(std::function<void()> fn) { after_commit_ = std::move(fn); }
+
   private:
     using Value = SettingsDatabase::Value;
 
@@ -35,6 +40,7 @@ class SqliteSettingsStore : public SettingsStore {
     SettingsDatabase::Values values_;
     // Changes of this run the file does not hold yet.
     std::set<std::string> unsaved_;
+    std::function<void()> after_commit_;
 };
 
 }  // namespace fd

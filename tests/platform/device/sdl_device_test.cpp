@@ -12,9 +12,10 @@ namespace {
 struct SdlDeviceTest : ::testing::Test {
     std::vector<std::string> opened;
     SdlDevice device{[this](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    }};
+                         opened.push_back(url);
+                         return true;
+                     },
+                     ""};
 
     void TearDown() override {
         unsetenv("FACEDOWN_NETWORK");
@@ -50,6 +51,36 @@ TEST_F(SdlDeviceTest, MarketAddressIsLoggedAndRefused) {
     LogCapture log;
     EXPECT_FALSE(device.OpenUrl("market://details?id=org.example.game"));
     EXPECT_TRUE(log.Contains("market://details?id=org.example.game"));
+}
+
+TEST_F(SdlDeviceTest, StoreAddressesOpenAsTheStoresWebPageWhereThereIsOne) {
+    const struct {
+        std::string url;
+        std::string page;  // empty: refused
+    } cases[] = {
+        {"market://details?id=org.example.game",
+         "https://store.example/apps/details?id=org.example.game"},
+        {"MARKET://details?id=Org.Example_2",
+         "https://store.example/apps/details?id=Org.Example_2"},
+        {"market://details?id=org.example&referrer=x", ""},
+        {"market://details?id=", ""},
+        {"market://search?q=games", ""},
+        {"market://details?id=org.example/../../evil", ""},
+    };
+    std::vector<std::string> pages;
+    SdlDevice web(
+        [&](const std::string& url) {
+            pages.push_back(url);
+            return true;
+        },
+        "https://store.example/apps/");
+    for (const auto& c : cases) {
+        pages.clear();
+        EXPECT_EQ(web.OpenUrl(c.url), !c.page.empty()) << c.url;
+        EXPECT_EQ(pages,
+                  c.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.page})
+            << c.url;
+    }
 }
 
 TEST_F(SdlDeviceTest, FailingBrowserIsReported) {

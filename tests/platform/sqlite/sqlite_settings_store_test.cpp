@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,34 @@ TEST_F(SqliteSettingsStoreTest, RewritingTheStoredValueCommitsNothing) {
     store->WriteInt("WHOSTARTS", 2);
     EXPECT_GT(std::filesystem::file_size(wal), size_before);
     EXPECT_EQ(Open()->ReadInt("WHOSTARTS"), 2);
+}
+
+// The hook that flushes a cached file runs once per write that reached the file, and only then,
+// with the file already holding the value.
+TEST_F(SqliteSettingsStoreTest, AfterCommitRunsOncePerWriteThatReachedTheFile) {
+    auto store = Open();
+    int commits = 0;
+    int coins_at_commit = -1;
+    store->set_after_commit([&] {
+        ++commits;
+        coins_at_commit = Open()->ReadInt("COINS");
+    });
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        int commits_after;
+    } steps[] = {
+        {"new key", [&] { store->WriteInt("COINS", 5); }, 1},
+        {"same value", [&] { store->WriteInt("COINS", 5); }, 1},
+        {"changed value", [&] { store->WriteInt("COINS", 9); }, 2},
+        {"new text key", [&] { store->WriteString("LANGUAGE", "DE"); }, 3},
+        {"same text", [&] { store->WriteString("LANGUAGE", "DE"); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.write();
+        EXPECT_EQ(commits, step.commits_after) << step.what;
+    }
+    EXPECT_EQ(coins_at_commit, 9);
 }
 
 TEST(SqliteSettingsStorePath, OddCharactersInTheFolderNameAreKept) {
