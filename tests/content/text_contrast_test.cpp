@@ -4,14 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "match/ControlPartida.h"
-#include "match_screen/ControlInterfaz.h"
+#include "match_screen/room1_fixture.h"
 #include "menu/options.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
-#include "support/game_fixture.h"
 
 namespace fd {
 namespace {
@@ -51,7 +49,7 @@ std::optional<Color> Backdrop(const std::vector<UiNode>& nodes, std::size_t i) {
     return std::nullopt;
 }
 
-class TextContrastTest : public testing::GameFixture {
+class TextContrastTest : public testing::Room1Fixture {
   protected:
     // Every readable label now on the screen that falls short.
     std::vector<std::string> Faint() {
@@ -96,11 +94,9 @@ TEST_F(TextContrastTest, EveryPanelOfBothScenesIsReadableInEveryPlayerColour) {
         for (const char* scene : {"menu", "room1"}) {
             Load(scene);
             if (std::string(scene) == "room1") {
-                Scene& room = *engine.active_scene();
-                auto& rules = *room.FindWithTag("GameController")->GetComponent<ControlPartida>();
-                rules.logPreguntas = {"Tú: Lleva gafas?", "No", "Oponente: Es calvo?", "Sí"};
-                rules.lastLogSaved = 2;
-                room.Find("UIController")->GetComponent<ControlInterfaz>()->ActualizaLog();
+                Controller().logPreguntas = {"Tú: Lleva gafas?", "No", "Oponente: Es calvo?", "Sí"};
+                Controller().lastLogSaved = 2;
+                Screen().ActualizaLog();
             }
             EXPECT_EQ(FaintOnEveryPanel(), std::vector<std::string>{})
                 << scene << " with player colours " << colour;
