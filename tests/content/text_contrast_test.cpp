@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "match/match_fixture.h"
+#include "match_screen/room1_fixture.h"
 #include "menu/options.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
@@ -49,7 +49,7 @@ std::optional<Color> Backdrop(const std::vector<UiNode>& nodes, std::size_t i) {
     return std::nullopt;
 }
 
-class TextContrastTest : public testing::MatchFixture {
+class TextContrastTest : public testing::Room1Fixture {
   protected:
     // Every readable label now on the screen that falls short.
     std::vector<std::string> Faint() {

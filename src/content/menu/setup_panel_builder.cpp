@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
@@ -16,7 +16,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 // The top bar keeps the upper 220 units; the page fills the rest. Its rows stand in a column,
 // shrunk together on a short screen; in landscape the colours go left, the board right.
 constexpr float kTopBar = 220;

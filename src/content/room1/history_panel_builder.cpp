@@ -11,7 +11,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr int kRows = 34;
 constexpr int kRowsPerPage = 10;
 constexpr float kRowHeight = 170;

@@ -1,6 +1,6 @@
 #include "content/room1/resolve_panel_builder.h"
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/fitted_content.h"
 #include "platform/ui/text_label.h"
@@ -8,7 +8,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace

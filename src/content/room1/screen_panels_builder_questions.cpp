@@ -10,7 +10,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCardSize{920, 1820};
 constexpr float kRowStep = 190;
 // In landscape the window is wide and its buttons stand in two columns, so that it keeps a
@@ -38,20 +37,19 @@ struct QuestionButton {
 };
 
 constexpr Color kNone{0, 0, 0, 0};
-constexpr Color kBrown{0.45f, 0.27f, 0.12f, 1};
 
 const std::vector<QuestionButton> kHair = {
-    {"hairBrown", &ControlInterfaz::C_HairBrown, kBrown},
-    {"hairBlack", &ControlInterfaz::C_HairBlack, {0.1f, 0.1f, 0.1f, 1}},
-    {"hairYellow", &ControlInterfaz::C_HairBlonde, {0.95f, 0.85f, 0.3f, 1}},
-    {"hairOrange", &ControlInterfaz::C_HairGinger, {0.9f, 0.45f, 0.1f, 1}},
+    {"hairBrown", &ControlInterfaz::C_HairBrown, theme::kSwatchBrown},
+    {"hairBlack", &ControlInterfaz::C_HairBlack, theme::kSwatchBlack},
+    {"hairYellow", &ControlInterfaz::C_HairBlonde, theme::kSwatchBlonde},
+    {"hairOrange", &ControlInterfaz::C_HairGinger, theme::kSwatchGinger},
     {"hairLong", &ControlInterfaz::C_HairLong, kNone},
     {"hairShort", &ControlInterfaz::C_HairShort, kNone},
     {"hairBald", &ControlInterfaz::C_HairBald, kNone}};
 const std::vector<QuestionButton> kEyes = {
-    {"eyesBrown", &ControlInterfaz::C_EyesBrown, kBrown},
-    {"eyesGreen", &ControlInterfaz::C_EyesGreen, {0.2f, 0.6f, 0.25f, 1}},
-    {"eyesBlue", &ControlInterfaz::C_EyesBlue, {0.2f, 0.45f, 0.85f, 1}}};
+    {"eyesBrown", &ControlInterfaz::C_EyesBrown, theme::kSwatchBrown},
+    {"eyesGreen", &ControlInterfaz::C_EyesGreen, theme::kSwatchGreen},
+    {"eyesBlue", &ControlInterfaz::C_EyesBlue, theme::kSwatchBlue}};
 const std::vector<QuestionButton> kAccessories = {
     {"accGlasses", &ControlInterfaz::C_AccGlasses, kNone},
     {"accEarrings", &ControlInterfaz::C_AccEarrings, kNone},
@@ -60,11 +58,8 @@ const std::vector<QuestionButton> kAccessories = {
 // Both skin buttons read the same word; a face of each skin tone, large on a white disc, tells
 // them apart.
 const std::vector<QuestionButton> kOther = {
-    {"otherSkinWhite",
-     &ControlInterfaz::C_OtherSkinW,
-     {0.96f, 0.85f, 0.75f, 1},
-     "icons/skinblanco"},
-    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, {0.4f, 0.26f, 0.16f, 1}, "icons/skinnegro"},
+    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, theme::kSwatchLightSkin, "icons/skinblanco"},
+    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, theme::kSwatchDarkSkin, "icons/skinnegro"},
     {"otherBeard", &ControlInterfaz::C_OtherBeard, kNone},
     {"otherMoustache", &ControlInterfaz::C_OtherMoustache, kNone}};
 
