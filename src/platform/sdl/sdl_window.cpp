@@ -99,6 +99,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     // The mouse is one finger; SDL's own copies of fingers as mouse events are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL 2 reads the window's class from the environment; a value the player set stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", asked.window_class.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", asked.window_class.c_str(), 0);
     [[maybe_unused]] const SystemAllocations system;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("no display");
