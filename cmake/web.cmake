@@ -8,6 +8,10 @@ if(NOT IS_DIRECTORY "${FACEDOWN_HOST_ASSET_DIR}/chars" OR
     message(FATAL_ERROR "FACEDOWN_HOST_ASSET_DIR (${FACEDOWN_HOST_ASSET_DIR}) holds no generated "
                         "pictures and fonts: build the ci preset first (scripts/web.sh does)")
 endif()
+# scripts/web.sh touches it when the folder changes, so the page is packed again.
+if(NOT EXISTS "${FACEDOWN_HOST_ASSET_DIR}/.packed")
+    file(TOUCH "${FACEDOWN_HOST_ASSET_DIR}/.packed")
+endif()
 
 # Every asset lives in one folder of the page's preloaded file system.
 target_compile_definitions(facedown_options INTERFACE FACEDOWN_ASSET_DIR="/assets")

@@ -45,7 +45,7 @@ as_root() {
 }
 
 install_packages() {
-    local wanted=(emscripten chromium dpkg-dev tcl xz-utils python3)
+    local wanted=(emscripten chromium dpkg-dev tcl xz-utils python3 optipng)
     command -v node >/dev/null || wanted+=(nodejs)
     command -v npm >/dev/null || wanted+=(npm)
     local missing=()
@@ -134,13 +134,35 @@ build_host_assets() {
     fi
 }
 
+# The page's copy of the host build's pictures, recompressed losslessly (the art tool writes
+# quickly, not small): a third of the download. Only new or changed files are redone.
+stage_assets() {
+    local from="$root/build/ci/assets" to="$root/build/web/assets" changed=0 file
+    mkdir -p "$to"
+    while IFS= read -r -d '' file; do
+        local rel="${file#"$from"/}"
+        if [[ ! -f "$to/$rel" || "$file" -nt "$to/$rel" ]]; then
+            mkdir -p "$(dirname "$to/$rel")"
+            cp "$file" "$to/$rel"
+            [[ "$rel" == *.png ]] && optipng -quiet -o2 -strip all "$to/$rel"
+            touch -r "$file" "$to/$rel"
+            changed=1
+        fi
+    done < <(find "$from" -type f -print0)
+    while IFS= read -r -d '' file; do
+        [[ -f "$from/${file#"$to"/}" ]] || { rm -f "$file"; changed=1; }
+    done < <(find "$to" -type f ! -name .packed -print0)
+    ((changed)) || [[ ! -f "$to/.packed" ]] && touch "$to/.packed"
+    return 0
+}
+
 build_page() {
     # A new library prefix (a pinned version changed) invalidates what configure found.
     local cache="$root/build/web/CMakeCache.txt"
     if [[ -f "$cache" ]] && ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$FACEDOWN_WEB_DEPS" "$cache"; then
         rm -rf "$cache" "$root/build/web/CMakeFiles"
     fi
-    cmake --preset web >/dev/null
+    cmake --preset web -DFACEDOWN_HOST_ASSET_DIR="$root/build/web/assets" >/dev/null
     cmake --build --preset web -j "$(nproc)"
     mkdir -p "$page"
     cp "$root"/build/web/src/app/facedown.{html,js,wasm,data} "$page/"
@@ -165,6 +187,7 @@ install_packages
 ensure_source_entry
 build_deps
 build_host_assets
+stage_assets
 build_page
 if ((test)); then
     run_browser_test

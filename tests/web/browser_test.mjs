@@ -4,7 +4,8 @@
 // in the browser's console. Touches go through the browser's own touch events, so the game's
 // hit-testing decides what they press.
 //
-// Usage: node browser_test.mjs PAGE_DIR OUT_DIR   (OUT_DIR receives screenshots and figures)
+// Usage: node browser_test.mjs PAGE_DIR OUT_DIR   (OUT_DIR receives the menu, answer and table
+// screenshots and the times seen)
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openGame, openPhoneBrowser, sleep, startOnePlayerMatch } from './phone_browser.mjs';
@@ -67,6 +68,10 @@ async function main() {
     const answer = await playUntilFirstAnswer(game);
     if (!answer) throw new Error('the answer panel shows no answer');
     await sleep(500);
+    await page.screenshot({ path: join(outDir, 'answer.png') });
+    await game.tap('Canvas/panelRespuesta/Panel/ok');
+    await game.waitFor('the answer to close', async () => !(await game.where('Canvas/panelRespuesta/Panel/ok')));
+    await sleep(1500);
     await page.screenshot({ path: join(outDir, 'table.png') });
 
     await game.waitFor('the settings to reach the browser\'s storage', () => game.storageIdle());

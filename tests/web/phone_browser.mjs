@@ -123,7 +123,7 @@ export async function openGame(browser) {
 
 // From the menu to the match: one player, start.
 export async function startOnePlayerMatch(game) {
-  await game.tap('Canvas/onePlayer');
+  await game.tap('Canvas/column/onePlayer');
   await game.tap('Canvas/panelConfig/start');
   await game.waitFor('the match scene', async () => (await game.scene()) === 'room1');
 }

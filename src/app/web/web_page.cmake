@@ -21,5 +21,9 @@ target_link_options(facedown PRIVATE
     "SHELL:--preload-file ${FACEDOWN_HOST_ASSET_DIR}@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sounds@/assets/sounds"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/rosters@/assets/rosters"
-    "SHELL:--exclude-file *.md")
-set_property(TARGET facedown APPEND PROPERTY LINK_DEPENDS ${FACEDOWN_WEB_SHELL})
+    "SHELL:--exclude-file *.md"
+    "SHELL:--exclude-file .packed")
+# The preloaded files are packed at link time: a changed asset folder (scripts/web.sh touches
+# .packed when it changes) links the page again.
+set_property(TARGET facedown APPEND PROPERTY LINK_DEPENDS ${FACEDOWN_WEB_SHELL}
+    ${FACEDOWN_HOST_ASSET_DIR}/.packed)

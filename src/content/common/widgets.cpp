@@ -71,12 +71,26 @@ Image& UiBox(SceneObject& object, Color color, float corner_radius) {
     return image;
 }
 
+namespace {
+
+constexpr float kLightText = 0.5f;
+constexpr Color kTextRim{0.1f, 0.1f, 0.14f, 1};
+constexpr float kThinnestRim = 2;
+constexpr float kRimPerSize = 0.05f;
+
+}  // namespace
+
 TextLabel& UiText(Scene& scene, const std::string& name, SceneObject& parent, UiPlace place,
                   float font_size, Color color, bool bold) {
     auto& label = UiObject(scene, name, parent, place).AddComponent<TextLabel>();
     label.font_size = font_size;
     label.color = color;
     label.bold = bold;
+    // Light text sits on coloured buttons and bright pictures: a dark rim keeps it readable.
+    if (0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > kLightText) {
+        label.outline = kTextRim;
+        label.outline_width = std::max(kThinnestRim, font_size * kRimPerSize);
+    }
     return label;
 }
 

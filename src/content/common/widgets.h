@@ -27,6 +27,8 @@ inline constexpr Color kOrange{0.97f, 0.58f, 0.16f, 1};
 inline constexpr Color kTeal{0.14f, 0.64f, 0.62f, 1};
 inline constexpr Color kGreen{0.22f, 0.72f, 0.36f, 1};
 inline constexpr Color kRed{0.9f, 0.22f, 0.22f, 1};
+/// Red deep enough for text on the cream cards.
+inline constexpr Color kRedText{0.72f, 0.1f, 0.1f, 1};
 inline constexpr Color kGold{1, 0.8f, 0.22f, 1};
 inline constexpr Color kPurple{0.56f, 0.38f, 0.86f, 1};
 inline constexpr Color kSoft{1, 1, 1, 0.16f};

@@ -162,6 +162,10 @@ void AddProgress(Scene& scene, SceneObject& window, giftsController& gifts) {
 void AddLootDetail(Scene& scene, SceneObject& panel, giftsController& gifts) {
     SceneObject& detail = UiModal(scene, "panelLootDetail", panel, "card", {800, 900});
     SceneObject& card = *detail.FindChild("card");
+    // The prize pictures are white: a dark disc behind them keeps them off the cream card.
+    SceneObject& disc =
+        UiObject(scene, "rewardDetailDisc", card, {{0.5f, 0.62f}, {0, 0}, {430, 430}});
+    UiBox(disc, theme::kInk, 215);
     gifts.rewardDetailImg = &UiPicture(scene, "rewardDetailImg", card,
                                        {{0.5f, 0.62f}, {0, 0}, {360, 360}}, "icons/chest");
     gifts.lootDetailDesc = &UiText(scene, "lootDetailDesc", card,

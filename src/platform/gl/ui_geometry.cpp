@@ -240,27 +240,31 @@ bool UiGeometry::CoversScreen(Vec2 size) const {
 }
 
 void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {
-    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
-    // cells in between lie wholly inside, where the maths would give full coverage anyway.
     const Vec2 h = q.half_size;
     const float m = std::max(q.radius, 1.0f);
-    const bool tiny = std::min(h.x, h.y) < m;
+    if (std::min(h.x, h.y) < m) {  // under two pixels across: all of it is edge
+        const UiVertex whole[4] = {VertexAt(q, -h), VertexAt(q, {h.x, -h.y}), VertexAt(q, h),
+                                   VertexAt(q, {-h.x, h.y})};
+        batcher_.Add(whole, UiShade::Rounded, texture, false);
+        return;
+    }
+    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
+    // cells in between lie wholly inside, where the maths would give full coverage anyway.
     const float xs[6] = {-h.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, h.x};
     const float ys[6] = {-h.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, h.y};
     UiVertex grid[6][6];
     for (int i = 0; i < 6; ++i) {
         for (int j = 0; j < 6; ++j)
-            grid[i][j] =
-                VertexAt(q, {xs[tiny ? (i < 3 ? 0 : 5) : i], ys[tiny ? (j < 3 ? 0 : 5) : j]});
+            grid[i][j] = VertexAt(q, {xs[i], ys[j]});
     }
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
     for (const bool inner : {false, true}) {
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
                 const bool cell_inner =
-                    !tiny && ((i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3));
-                if (cell_inner != inner || !(grid[i + 1][j].local.x > grid[i][j].local.x) ||
-                    !(grid[i][j + 1].local.y > grid[i][j].local.y))
+                    (i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3);
+                const bool empty = !(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j]);
+                if (cell_inner != inner || empty)
                     continue;
                 const UiVertex cell[4] = {grid[i][j], grid[i + 1][j], grid[i + 1][j + 1],
                                           grid[i][j + 1]};
