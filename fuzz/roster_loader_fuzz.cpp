@@ -13,9 +13,13 @@
 
 namespace {
 
+// In memory where the system offers it: the loader reads a file, and a disk would slow every run.
 std::filesystem::path ScratchFile() {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("facedown-roster-fuzz-" + std::to_string(getpid()) + ".json");
+    std::error_code error;
+    const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", error)
+                                          ? std::filesystem::path("/dev/shm")
+                                          : std::filesystem::temp_directory_path();
+    const auto path = dir / ("facedown-roster-fuzz-" + std::to_string(getpid()) + ".json");
     fd::SetLogToStderr(false);
     return path;
 }

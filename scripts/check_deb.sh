@@ -48,6 +48,7 @@ in_system apt-get update -qq
 in_system env DEBIAN_FRONTEND=noninteractive apt-get -f install -y -qq --no-install-recommends \
     >/dev/null
 in_system dpkg-query -W facedown
+in_system test -s /usr/share/doc/facedown/copyright || { echo "check_deb: no copyright file" >&2; exit 1; }
 
 in_system facedown --version
 Xvfb "$display" -screen 0 1280x1280x24 -nolisten tcp >/dev/null 2>&1 &

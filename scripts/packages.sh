@@ -12,7 +12,7 @@ GAME_PACKAGES=(
 # What the tests, benchmarks and the desktop-file checks add.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth desktop-file-utils appstream clang-format
+    xvfb xauth desktop-file-utils appstream clang-format python3-debian
 )
 # What the clang and fuzz presets add.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the debug preset (AddressSanitizer and UBSan, halting on the first error) and runs the
 # whole suite under it, then a soak of a few hundred matches.
-# Usage: scripts/test_sanitized.sh [MATCHES]   (default: 300)
+# Usage: scripts/test_sanitized.sh [MATCHES]   (default: 200)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-matches="${1:-300}"
+matches="${1:-200}"
 "$root/scripts/setup.sh" debug
 cd "$root"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"

@@ -1,6 +1,5 @@
 #include "selfplay_game.h"
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -15,10 +14,10 @@ namespace {
 // Far beyond the 18 questions plus the naming a game can take.
 constexpr int kTurnCap = 40;
 
+// The computer's naming ends on one of the two result panels, whichever way it went.
 bool Named(const ControlInterfaz& screen) {
-    return std::any_of(screen.calls.begin(), screen.calls.end(), [](const std::string& call) {
-        return call.rfind("ShowCPUResult", 0) == 0 || call.rfind("ShowGameResult", 0) == 0;
-    });
+    const auto shown = [](const SceneObject* panel) { return panel && panel->active_self(); };
+    return shown(screen.panelCPUResolved) || shown(screen.panelGameResult);
 }
 
 fichaAtributos* CardOf(SceneObject* board, int number) {
@@ -51,9 +50,8 @@ SelfPlayGame PlaySelfPlayGame(Engine& engine, int board, int secret, std::uint64
         game.turn_seconds.push_back(took.count());
         game.resolved = Named(screen);
     }
-    game.questions = static_cast<int>(std::count_if(
-        screen.calls.begin(), screen.calls.end(),
-        [](const std::string& call) { return call.rfind("MostrarRespuesta", 0) == 0; }));
+    // Each question asked logs a question line and an answer line.
+    game.questions = static_cast<int>(controller.logPreguntas.size() / 2);
     game.candidates_left = controller.fichasRestantesCPU;
     return game;
 }

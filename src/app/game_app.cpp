@@ -6,6 +6,8 @@
 
 #include "app/headless_run.h"
 #include "app/host_conditions.h"
+#include "app/launch_seed.h"
+#include "app/script_run.h"
 #include "app/windowed_game.h"
 #include "content/content_check.h"
 #include "content/game_scenes.h"
@@ -22,6 +24,8 @@ namespace {
 
 // The exit status when the game's content cannot be found or used.
 constexpr int kContentMissing = 3;
+// A script's status when there is no display to run it on: a test runner's "skipped".
+constexpr int kScriptWithoutDisplay = 77;
 
 int RunHeadless(const LaunchOptions& o) {
     // Silent, but with the machine's language, clock and network.
@@ -32,8 +36,9 @@ int RunHeadless(const LaunchOptions& o) {
     content::FurnishDesktopHost(engine, host.host());
     ApplyHostConditions(o, host.host());
     RegisterGameScenes(engine);
+    const std::uint64_t seed = SeedLaunch(engine, o);
     engine.LoadScene("menu");
-    HeadlessRun::Run(engine, *o.headless_seconds, std::cout);
+    HeadlessRun::Run(engine, *o.headless_seconds, std::cout, seed);
     return 0;
 }
 
@@ -43,7 +48,13 @@ int RunWindowed(const LaunchOptions& o) {
     if (!game) {
         std::cerr << "facedown: cannot open a window (" << error
                   << "); --headless runs without one\n";
-        return 1;
+        return o.script ? kScriptWithoutDisplay : 1;
+    }
+    if (o.script) {
+        const int status = ScriptRun::Run(*game, *o.script, std::cout);
+        if (status == 2)
+            std::cerr << "facedown: cannot read " << o.script->string() << '\n';
+        return status;
     }
     if (o.screenshot) {
         if (!game->loop().RunAndCapture(o.screenshot_after, *o.screenshot))

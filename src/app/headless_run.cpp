@@ -19,8 +19,11 @@ std::string Stamp(double seconds) {
 
 }  // namespace
 
-void HeadlessRun::Run(Engine& engine, double seconds, std::ostream& out) {
+void HeadlessRun::Run(Engine& engine, double seconds, std::ostream& out,
+                      std::optional<std::uint64_t> seed) {
     out << "headless: running " << seconds << " s of game time in frames of 1/60 s\n";
+    if (seed)
+        out << "headless: random seed " << *seed << '\n';
     // The log goes into the report, in order with the scene loads, instead of to stderr.
     SetLogToStderr(false);
     LogSink previous = SetLogSink(
@@ -39,7 +42,8 @@ void HeadlessRun::Run(Engine& engine, double seconds, std::ostream& out) {
     SetLogToStderr(true);
     out << "headless: " << engine.clock().frame_count() << " frames, " << engine.clock().time()
         << " s of game time, ended in scene " << (scene.empty() ? "(none)" : scene)
-        << (engine.quit_requested() ? ", the game asked to quit" : "") << '\n';
+        << (engine.quit_requested() ? ", the game asked to quit" : "")
+        << (seed ? ", random seed " + std::to_string(*seed) : "") << '\n';
 }
 
 }  // namespace fd

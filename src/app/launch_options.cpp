@@ -32,6 +32,15 @@ std::optional<int> ParseSide(std::string_view text) {
     return value;
 }
 
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 bool ParseSize(const std::string& text, LaunchOptions& o) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos)
@@ -107,6 +116,15 @@ class Reader {
             if (!v || v->empty())
                 return "--screenshot needs a PNG file name";
             o.screenshot = *v;
+        } else if (arg == "--script") {
+            const auto v = Value();
+            if (!v || v->empty())
+                return "--script needs a file of driver commands";
+            o.script = *v;
+        } else if (arg == "--seed") {
+            const auto v = Value();
+            if (!v || !(o.seed = ParseSeed(*v)))
+                return "--seed needs a whole number from 0 to 18446744073709551615";
         } else if (arg == "--after") {
             const auto v = Value();
             const auto seconds = v ? ParseSeconds(*v) : std::nullopt;
@@ -125,6 +143,8 @@ class Reader {
             return "--after goes with --screenshot";
         if (o.screenshot && o.headless_seconds)
             return "--screenshot needs a window; leave out --headless";
+        if (o.script && (o.headless_seconds || o.screenshot))
+            return "--script runs in a window on its own; leave out --headless and --screenshot";
         return {};
     }
 
@@ -157,6 +177,10 @@ std::string LaunchUsage() {
            "                            what happened and quit\n"
            "  --screenshot FILE         save the screen as a PNG and quit...\n"
            "  --after SECONDS           ...after this many seconds of game time (default 0)\n"
+           "  --script FILE             run the driver's commands from FILE in the window, with\n"
+           "                            screenshot PATH and frametime N (see docs/driver.md)\n"
+           "  --seed N                  replay a launch: the random numbers of the launch that\n"
+           "                            logged this seed\n"
            "  --version                 print the version and quit\n"
            "  --help                    this text\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ struct LaunchOptions {
     /// Save the screen as a PNG after `screenshot_after` seconds, then quit.
     std::optional<std::filesystem::path> screenshot;
     double screenshot_after = 0;
+    /// Run the automation driver's commands from this file in the window ("--script FILE").
+    std::optional<std::filesystem::path> script;
+    /// The random numbers' seed ("--seed N"); none draws one from the system's entropy.
+    std::optional<std::uint64_t> seed;
     bool help = false;
     /// Print the version and quit ("--version").
     bool version = false;

@@ -1,7 +1,7 @@
 #include "app/windowed_game.h"
 
 #include "app/host_conditions.h"
-
+#include "app/launch_seed.h"
 #include "content/game_scenes.h"
 #include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
@@ -55,6 +55,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     content::FurnishDesktopHost(*game->engine_, game->host_->host(), desktop);
     ApplyHostConditions(options, game->host_->host());
     RegisterGameScenes(*game->engine_);
+    SeedLaunch(*game->engine_, options);
     game->engine_->LoadScene("menu");
     game->loop_ = std::make_unique<WindowLoop>(*game->window_, *game->engine_, *game->renderer_);
 #ifdef __EMSCRIPTEN__

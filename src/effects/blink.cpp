@@ -21,7 +21,7 @@ nlohmann::json blink::Fields() const {
     return {{"blinkTime", blinkTime},
             {"initOnStart", initOnStart},
             {"showing", showing},
-            {"blinking", IsInvoking("ChangeAlpha")}};
+            {"blinking", IsInvoking(&blink::ChangeAlpha)}};
 }
 
 void blink::Start() {
@@ -30,14 +30,14 @@ void blink::Start() {
 }
 
 void blink::StartBlink() {
-    InvokeRepeating("ChangeAlpha", 0, blinkTime + kRestSeconds);
+    InvokeRepeating(&blink::ChangeAlpha, 0, blinkTime + kRestSeconds);
 }
 
 void blink::StopBlink() {
     if (Image* image = OwnWidget<Image>(*this, reported_, "image"))
         image->CrossFadeAlpha(1, 0, true);
     showing = true;
-    CancelInvoke("ChangeAlpha");
+    CancelInvoke(&blink::ChangeAlpha);
 }
 
 void blink::ChangeAlpha() {

@@ -21,7 +21,7 @@ nlohmann::json blinkColor::Fields() const {
 }
 
 void blinkColor::Start() {
-    InvokeRepeating("ChangeAlpha", 0, blinkTime + kRestSeconds);
+    InvokeRepeating(&blinkColor::ChangeAlpha, 0, blinkTime + kRestSeconds);
 }
 
 void blinkColor::ChangeAlpha() {

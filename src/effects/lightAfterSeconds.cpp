@@ -33,7 +33,7 @@ void lightAfterSeconds::Start() {
     if (!image)
         return;
     image->CrossFadeAlpha(0, 0, true);
-    Invoke("FadeInOut", Draw(0, maxTimeHidden));
+    Invoke(&lightAfterSeconds::FadeInOut, Draw(0, maxTimeHidden));
 }
 
 void lightAfterSeconds::FadeInOut() {
@@ -45,7 +45,7 @@ void lightAfterSeconds::FadeInOut() {
     showing = !showing;
     const float delay =
         was_showing ? Draw(minTimeHidden, maxTimeHidden) : Draw(minShowTime, maxShowTime);
-    Invoke("FadeInOut", std::max(kShortestDelay, delay));
+    Invoke(&lightAfterSeconds::FadeInOut, std::max(kShortestDelay, delay));
 }
 
 float lightAfterSeconds::Draw(float from, float to) {

@@ -39,8 +39,8 @@ void scaleZoom::Start() {
 }
 
 void scaleZoom::StartShot() {
-    CancelInvoke("ZoomIn");
-    CancelInvoke("ZoomOut");
+    CancelInvoke(&scaleZoom::ZoomIn);
+    CancelInvoke(&scaleZoom::ZoomOut);
     Grow(0);
 }
 
@@ -50,8 +50,8 @@ void scaleZoom::ZoomIn() {
         t.set_local_scale(t.local_scale() + Vec3(unit));
         return;
     }
-    CancelInvoke("ZoomIn");
-    InvokeRepeating("ZoomOut", 0, Period());
+    CancelInvoke(&scaleZoom::ZoomIn);
+    InvokeRepeating(&scaleZoom::ZoomOut, 0, Period());
 }
 
 void scaleZoom::ZoomOut() {
@@ -60,7 +60,7 @@ void scaleZoom::ZoomOut() {
         t.set_local_scale(t.local_scale() - Vec3(unit));
         return;
     }
-    CancelInvoke("ZoomOut");
+    CancelInvoke(&scaleZoom::ZoomOut);
     const int rest = DrawBelow(engine().random(), sleepBetweenMin, sleepBetweenMax);
     // The rest counts in whole seconds: 1999 ms rests 1 s.
     if (!oneShot)
@@ -74,7 +74,7 @@ void scaleZoom::Grow(float delay) {
         Log("scaleZoom: nothing to pulse on " + object().Path());
         return;
     }
-    InvokeRepeating("ZoomIn", delay, Period());
+    InvokeRepeating(&scaleZoom::ZoomIn, delay, Period());
 }
 
 }  // namespace fd

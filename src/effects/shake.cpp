@@ -18,7 +18,7 @@ nlohmann::json shake::Fields() const {
 }
 
 void shake::Start() {
-    InvokeRepeating("ShakeIt", 0, repeatingSpeed);
+    InvokeRepeating(&shake::ShakeIt, 0, repeatingSpeed);
 }
 
 void shake::ShakeIt() {

@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "match/fichaAtributos.h"
-#include "match/question_codes.h"
-#include "match_screen/ControlInterfaz.h"
-#include "match_screen/transicionMensaje.h"
+#include "match/match_screen_port.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
 #include "platform/log.h"
@@ -15,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
+#include "shared/question_codes.h"
 #include "texts/Diccionario.h"
 
 namespace fd {
@@ -120,7 +119,7 @@ void ControlPartida::Start() {
 
     if (scene().FindWithTag("GameController")) {
         if (SceneObject* ui = scene().FindWithTag("UIController"))
-            CtrlUI = ui->GetComponent<ControlInterfaz>();
+            CtrlUI = ui->GetComponent<MatchScreenPort>();
     }
 
     const int board = ChooseBoard();
@@ -134,7 +133,7 @@ void ControlPartida::Start() {
 
     turnoDe = Settings().ReadInt(keys::kWhoStarts);
     CollectCards();
-    InvokeRepeating("GoToTable", 0.5f, GoToTable_Time / GoToTable_Steps);
+    InvokeRepeating(&ControlPartida::GoToTable, 0.5f, GoToTable_Time / GoToTable_Steps);
     ColorBoards();
 }
 
@@ -196,16 +195,12 @@ bool ControlPartida::TurnoDeJugador() {
 }
 
 void ControlPartida::RespuestaCPU() {
-    Invoke("IniciarTurnoCPU", 2.0f);
+    Invoke(&ControlPartida::IniciarTurnoCPU, 2.0f);
 }
 
 void ControlPartida::MostrarMensaje(std::string texto) {
-    SceneObject* banner = scene().FindWithTag("mensaje");
-    if (!banner)
-        return;
-    if (auto* transition = banner->GetComponent<transicionMensaje>()) {
-        transition->MostrarMensaje(std::move(texto), 1.5f);
-    }
+    if (CtrlUI)
+        CtrlUI->ShowBannerMessage(std::move(texto), 1.5f);
 }
 
 void ControlPartida::GuardarLog(std::string textoPregunta, std::string respuesta) {

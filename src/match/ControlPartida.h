@@ -8,7 +8,7 @@
 
 namespace fd {
 
-class ControlInterfaz;
+class MatchScreenPort;
 class SceneObject;
 class fichaAtributos;
 
@@ -30,7 +30,7 @@ class ControlPartida : public Component {
     bool TurnoDeJugador();
     /// Starts the computer's turn 2 seconds from now.
     void RespuestaCPU();
-    /// Shows a floating message for 1.5 s on the banner tagged "mensaje", if there is one.
+    /// Shows a floating message for 1.5 s on the match screen's banner, if there is one.
     void MostrarMensaje(std::string texto);
     /// Appends a question line and an answer line to the log.
     void GuardarLog(std::string textoPregunta, std::string respuesta);
@@ -82,10 +82,6 @@ class ControlPartida : public Component {
     /// asking side's raised cards differ, in the hint panel; does nothing when none differ.
     void ObtenerPista();
 
-    /// Where the hint offer panel (`panelRewarded`) sits in the match scene until the match
-    /// screen holds it as a field; the hint is drawn in its child "ventana".
-    static constexpr const char* kPanelRewardedPath = "Canvas/panelRewarded";
-
     float GoToTable_Stop = 0;
     float GoToTable_Time = 2;
     float GoToTable_Steps = 200;
@@ -126,7 +122,7 @@ class ControlPartida : public Component {
 
     float GoToTable_Step = 0;
     SceneObject* coin = nullptr;
-    ControlInterfaz* CtrlUI = nullptr;
+    MatchScreenPort* CtrlUI = nullptr;
     int preguntasRealizadas = 0;
 };
 

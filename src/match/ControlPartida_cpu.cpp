@@ -5,14 +5,13 @@
 
 #include "match/ControlPartida.h"
 #include "match/fichaAtributos.h"
-#include "match/question_codes.h"
-#include "match_screen/ControlInterfaz.h"
-#include "menu/options.h"
+#include "match/match_screen_port.h"
 #include "menu/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/settings_store.h"
+#include "shared/question_codes.h"
 #include "texts/Diccionario.h"
 
 namespace fd {
@@ -96,7 +95,7 @@ void ControlPartida::ShowCpuQuestion(const std::string& pregunta, bool acertada)
         Log("ControlPartida: no match screen to show the computer's question " + pregunta);
         return;
     }
-    options::PlayClip(scene(), acertada ? CtrlUI->SoundCorrect : CtrlUI->SoundIncorrect);
+    CtrlUI->PlayMatchSound(acertada ? MatchSound::Correct : MatchSound::Incorrect);
     CtrlUI->MostrarRespuesta(Diccionario::ObtenerTextoPregunta(pregunta),
                              Diccionario::ObtenerTrueFalseTraducido(AnswerText(acertada)));
 }

@@ -7,6 +7,7 @@
 
 #include "match/ControlPartida.h"
 #include "match/fichaAtributos.h"
+#include "match/match_screen_port.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -117,7 +118,8 @@ void ShowHint(SceneObject& ventana, const HintCategory& category, const CardAttr
 void ControlPartida::ObtenerPista() {
     SceneObject* board = turnoDe == 2 ? tableroJugador2 : tableroJugador;
     const fichaAtributos* secret = turnoDe == 2 ? personajePlayer : personajePlayer2;
-    SceneObject* ventana = scene().FindPath(std::string(kPanelRewardedPath) + "/ventana");
+    SceneObject* panel = CtrlUI ? CtrlUI->HintPanel() : nullptr;
+    SceneObject* ventana = panel ? panel->FindChild("ventana") : nullptr;
     if (!board || !secret || !ventana) {
         Log("ControlPartida: no board, secret card or hint panel for a hint");
         return;

@@ -1,8 +1,7 @@
 // The opening of a match: the camera's approach, the coin toss or the replay rule, the move to
 // the seat and the start message.
 #include "match/ControlPartida.h"
-#include "match_screen/ControlInterfaz.h"
-#include "menu/options.h"
+#include "match/match_screen_port.h"
 #include "menu/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -16,7 +15,7 @@ namespace fd {
 void ControlPartida::GoToTable() {
     SceneObject* camera = scene().main_camera();
     if (!camera) {
-        CancelInvoke("GoToTable");
+        CancelInvoke(&ControlPartida::GoToTable);
         return;
     }
     Transform& t = camera->transform();
@@ -24,7 +23,7 @@ void ControlPartida::GoToTable() {
     if (p.z >= GoToTable_Stop) {
         if (CtrlUI)
             CtrlUI->IniciarSeleccionFichas(1);
-        CancelInvoke("GoToTable");
+        CancelInvoke(&ControlPartida::GoToTable);
         return;
     }
     t.set_position({p.x, p.y, p.z + GoToTable_Step});
@@ -37,14 +36,14 @@ std::string ControlPartida::LadoMoneda(float z_degrees) {
 }
 
 void ControlPartida::UbicarCamara() {
-    InvokeRepeating("UbicarJugador", 1.0f, GoToTable_Time / GoToTable_Steps);
+    InvokeRepeating(&ControlPartida::UbicarJugador, 1.0f, GoToTable_Time / GoToTable_Steps);
     if (Settings().ReadInt(keys::kPlayers) == 2)
-        Invoke("ShowPlayerTurn", 1.2f);
+        Invoke(&ControlPartida::ShowPlayerTurn, 1.2f);
 }
 
 void ControlPartida::LanzarMoneda() {
     if (CtrlUI)
-        options::PlayClip(scene(), CtrlUI->SoundCoin);
+        CtrlUI->PlayMatchSound(MatchSound::Coin);
     if (!coin) {
         Log("ControlPartida: no coin to throw");
         return;
@@ -62,7 +61,7 @@ void ControlPartida::LanzarMoneda() {
     } else {
         Log("ControlPartida: the coin has no rigid body; it is read where it lies");
     }
-    Invoke("FinalizarMoneda", 1.5f);
+    Invoke(&ControlPartida::FinalizarMoneda, 1.5f);
 }
 
 void ControlPartida::FinalizarMoneda() {
@@ -73,9 +72,9 @@ void ControlPartida::FinalizarMoneda() {
     MostrarMensaje(won ? Diccionario::CoinWin() : Diccionario::CoinLose());
     CambiarTurnoJugador();
     turnoDe = winner;
-    InvokeRepeating("UbicarJugador", 1.0f, GoToTable_Time / GoToTable_Steps);
+    InvokeRepeating(&ControlPartida::UbicarJugador, 1.0f, GoToTable_Time / GoToTable_Steps);
     if (Settings().ReadInt(keys::kPlayers) == 2)
-        Invoke("ShowPlayerTurn", 1.5f);
+        Invoke(&ControlPartida::ShowPlayerTurn, 1.5f);
 }
 
 void ControlPartida::UbicarJugador() {
@@ -85,7 +84,7 @@ void ControlPartida::UbicarJugador() {
     SceneObject* camera = scene().main_camera();
     if (!seat || !camera) {
         Log("ControlPartida: no seat or camera to move");
-        CancelInvoke("UbicarJugador");
+        CancelInvoke(&ControlPartida::UbicarJugador);
         return;
     }
     Transform& t = camera->transform();
@@ -98,11 +97,11 @@ void ControlPartida::UbicarJugador() {
         t.LookAt(target->transform().position());
     }
     if (glm::length(seat->transform().position() - t.position()) < 0.005f) {
-        CancelInvoke("UbicarJugador");
+        CancelInvoke(&ControlPartida::UbicarJugador);
         partidaIniciada = true;
         if (Settings().ReadInt(keys::kPlayers) == 1 && CtrlUI)
             CtrlUI->ChangeVisibilityPanelJuego();
-        Invoke("MensajeInicio", 1.5f);
+        Invoke(&ControlPartida::MensajeInicio, 1.5f);
     }
 }
 
@@ -115,7 +114,7 @@ void ControlPartida::ShowPlayerTurn() {
 void ControlPartida::MensajeInicio() {
     MostrarMensaje(Diccionario::GameStart());
     if (turnoDe == 2 && Settings().ReadInt(keys::kPlayers) == 1)
-        Invoke("IniciarTurnoCPU", 2.0f);
+        Invoke(&ControlPartida::IniciarTurnoCPU, 2.0f);
 }
 
 }  // namespace fd

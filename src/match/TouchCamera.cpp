@@ -56,7 +56,7 @@ void TouchCamera::DesbloquearCamara() {
 
 void TouchCamera::BloquearCamara() {
     bloqueada = true;
-    Invoke("DesbloquearCamara", 0.5f);
+    Invoke(&TouchCamera::DesbloquearCamara, 0.5f);
 }
 
 bool TouchCamera::EstaCamaraBloqueada() {

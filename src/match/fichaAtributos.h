@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/card_attributes.h"
 #include "platform/component.h"
+#include "shared/card_attributes.h"
 
 namespace fd {
 

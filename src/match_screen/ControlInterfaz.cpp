@@ -8,6 +8,7 @@
 #include "match/TouchCamera.h"
 #include "match/fichaAtributos.h"
 #include "match_screen/screen_wiring.h"
+#include "match_screen/transicionMensaje.h"
 #include "menu/options.h"
 #include "menu/settings_keys.h"
 #include "platform/engine.h"
@@ -117,17 +118,11 @@ void ControlInterfaz::RegisterSetUpOperations() {
 }
 
 nlohmann::json ControlInterfaz::Fields() const {
-    return {{"AlphaFichasOff", AlphaFichasOff},
-            {"PreguntaPorConfirmar", PreguntaPorConfirmar},
-            {"resolviendo", resolviendo},
-            {"nombreResolver", nombreResolver},
-            {"descartando", descartando},
-            {"turnosPasados", turnosPasados},
-            {"assistantReady", assistantReady},
-            {"assistantResponse", assistantResponse},
-            {"coinsOnHold", coinsOnHold},
-            {"CFolder", CFolder},
-            {"calls", calls}};
+    return {{"AlphaFichasOff", AlphaFichasOff}, {"PreguntaPorConfirmar", PreguntaPorConfirmar},
+            {"resolviendo", resolviendo},       {"nombreResolver", nombreResolver},
+            {"descartando", descartando},       {"turnosPasados", turnosPasados},
+            {"assistantReady", assistantReady}, {"assistantResponse", assistantResponse},
+            {"coinsOnHold", coinsOnHold},       {"CFolder", CFolder}};
 }
 
 void ControlInterfaz::Start() {
@@ -244,6 +239,26 @@ void ControlInterfaz::ClickButtonSound(const std::shared_ptr<AudioClip>& audio) 
     options::PlayClip(scene(), audio ? audio : SoundClick);
 }
 
+void ControlInterfaz::PlayMatchSound(MatchSound sound) {
+    switch (sound) {
+        case MatchSound::Coin:
+            options::PlayClip(scene(), SoundCoin);
+            return;
+        case MatchSound::Correct:
+            options::PlayClip(scene(), SoundCorrect);
+            return;
+        case MatchSound::Incorrect:
+            options::PlayClip(scene(), SoundIncorrect);
+            return;
+    }
+}
+
+void ControlInterfaz::ShowBannerMessage(std::string text, float seconds) {
+    SceneObject* banner = scene().FindWithTag("mensaje");
+    if (auto* transition = banner ? banner->GetComponent<transicionMensaje>() : nullptr)
+        transition->MostrarMensaje(std::move(text), seconds);
+}
+
 void ControlInterfaz::ElegidoLadoCoin(std::string lado) {
     Bridge().ShowInterstitial();
     if (!CtrlPartida || !CtrlPartida->caraElegida.empty())
@@ -254,7 +269,6 @@ void ControlInterfaz::ElegidoLadoCoin(std::string lado) {
 }
 
 void ControlInterfaz::ChangeVisibilityPanelCoin() {
-    calls.push_back("ChangeVisibilityPanelCoin()");
     if (IsShown(panelCoin)) {
         SetShown(panelCoin, false, "panelCoin");
         return;

@@ -100,13 +100,13 @@ void ControlInterfaz::PassTurnAfterCards() {
         return;
     }
     HideAllPanels();
-    Invoke("ChangeVisibilityPanelChangePlayer", 1.5f);
+    Invoke(&ControlInterfaz::ChangeVisibilityPanelChangePlayer, 1.5f);
 }
 
 void ControlInterfaz::CambiarEstadoFichaInterfaz(std::string numeroFicha) {
-    // While naming, a tap picks the character instead (the endgame half, by operation name).
+    // While naming, a tap picks the character instead.
     if (resolviendo) {
-        Call("AbrirPanelConfirmarResolver", numeroFicha);
+        AbrirPanelConfirmarResolver(numeroFicha);
         return;
     }
     SceneObject* slot = wiring::Child(panelFichas, numeroFicha, "panelFichas");

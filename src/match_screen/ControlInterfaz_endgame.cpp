@@ -102,7 +102,6 @@ void ControlInterfaz::ShowCardOnTable(SceneObject* tableCard, int number) {
 }
 
 void ControlInterfaz::IniciarSeleccionFichas(int player) {
-    calls.push_back("IniciarSeleccionFichas(" + std::to_string(player) + ")");
     HideAllPanels();
     wiring::SetTextAt(panelElegirFicha, "desc",
                       FormatText(Diccionario::ChooseCharacterDesc(), player), "panelElegirFicha");

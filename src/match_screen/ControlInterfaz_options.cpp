@@ -77,7 +77,8 @@ void ControlInterfaz::StepBack() {
 }
 
 bool ControlInterfaz::HandOverUnderWay() const {
-    return IsShown(panelChangePlayer) || IsInvoking("ChangeVisibilityPanelChangePlayer");
+    return IsShown(panelChangePlayer) ||
+           IsInvoking(&ControlInterfaz::ChangeVisibilityPanelChangePlayer);
 }
 
 }  // namespace fd

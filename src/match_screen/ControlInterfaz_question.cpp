@@ -110,7 +110,6 @@ void ControlInterfaz::ConfirmQuestion() {
 }
 
 void ControlInterfaz::MostrarRespuesta(std::string pregunta, std::string respuesta) {
-    calls.push_back("MostrarRespuesta(" + pregunta + ", " + respuesta + ")");
     SetShown(panelRespuesta, true, "panelRespuesta");
     const bool human_asked = CtrlPartida && CtrlPartida->TurnoDeJugador();
     if (auto* foto = wiring::WidgetAt<RawImage>(panelRespuesta, "foto", "panelRespuesta")) {

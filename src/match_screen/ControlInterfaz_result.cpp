@@ -67,7 +67,6 @@ void ControlInterfaz::ConfirmarResolucion() {
 }
 
 void ControlInterfaz::ShowGameResult(bool playerHasWon) {
-    calls.push_back(std::string("ShowGameResult(") + (playerHasWon ? "true" : "false") + ")");
     // A second call (a double tap, a late naming) must not pay or count the match again.
     if (resultadoMostrado) {
         Log("ControlInterfaz: the match result is already shown");
@@ -128,7 +127,6 @@ void ControlInterfaz::ShowSecretCards(int players) {
 }
 
 void ControlInterfaz::ShowCPUResult() {
-    calls.push_back("ShowCPUResult()");
     if (!CtrlPartida)
         return;
     const fichaAtributos* own = CtrlPartida->personajePlayer;

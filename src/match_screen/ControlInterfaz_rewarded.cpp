@@ -31,6 +31,10 @@ bool IsOfferButton(const std::string& name) {
 
 }  // namespace
 
+SceneObject* ControlInterfaz::HintPanel() const {
+    return panelRewarded;
+}
+
 void ControlInterfaz::ShowPanelRewarded() {
     Bridge().ShowInterstitial();
     if (IsShown(panelRewarded)) {

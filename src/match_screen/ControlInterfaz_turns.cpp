@@ -29,7 +29,6 @@ void ControlInterfaz::RegisterTurnOperations() {
 }
 
 void ControlInterfaz::SwitchElementosTurnoJugador() {
-    calls.push_back("SwitchElementosTurnoJugador()");
     if (!CtrlPartida)
         return;
     const ControlPartida& c = *CtrlPartida;
@@ -63,7 +62,6 @@ void ControlInterfaz::RepintarCabeceraTurno() {
 }
 
 void ControlInterfaz::ChangeVisibilityPanelJuego() {
-    calls.push_back("ChangeVisibilityPanelJuego()");
     if (IsShown(panelJuego)) {
         SetShown(panelJuego, false, "panelJuego");
         LockCamera(true);
@@ -78,7 +76,6 @@ void ControlInterfaz::ChangeVisibilityPanelJuego() {
 }
 
 void ControlInterfaz::ChangeVisibilityPanelChangePlayer() {
-    calls.push_back("ChangeVisibilityPanelChangePlayer()");
     if (!CtrlPartida)
         return;
     // The side not on turn is the one who takes the device next.

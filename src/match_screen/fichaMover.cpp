@@ -59,7 +59,7 @@ void fichaMover::ProcesoBajar() {
     const float z = TiltDegrees();
     if (z > ToTurn(posVisible) && z <= ToTurn(posOculta)) {
         enMovimiento = false;
-        CancelInvoke("ProcesoBajar");
+        CancelInvoke(&fichaMover::ProcesoBajar);
         return;
     }
     Turn();
@@ -68,7 +68,7 @@ void fichaMover::ProcesoBajar() {
 void fichaMover::ProcesoSubir() {
     if (TiltDegrees() <= ToTurn(posVisible)) {
         enMovimiento = false;
-        CancelInvoke("ProcesoSubir");
+        CancelInvoke(&fichaMover::ProcesoSubir);
         return;
     }
     Turn();

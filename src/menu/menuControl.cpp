@@ -72,7 +72,7 @@ nlohmann::json menuControl::Fields() const {
 
 void menuControl::Start() {
     if (InitialiseStoredSettings(engine().device()))
-        Invoke("RateDelayed", 2.0f);
+        Invoke(&menuControl::RateDelayed, 2.0f);
     SettingsStore& store = Settings();
     P1ColorIdx = store.ReadInt(keys::kP1Color);
     P2ColorIdx = store.ReadInt(keys::kP2Color);

@@ -26,6 +26,8 @@ void DrawOffMarker(SceneObject* button, const char* key, const std::string& fiel
         marker->SetActive(Settings().ReadInt(key) == 0);
 }
 
+constexpr const char* kFallbackFlag = "flags/EN";
+
 }  // namespace
 
 void menuControl::DrawControls() {
@@ -35,8 +37,12 @@ void menuControl::DrawControls() {
     if (SceneObject* flag = ChildOf(buttonLanguage, "flag", "buttonLanguage")) {
         const std::string path = "flags/" + Settings().ReadString(keys::kLanguage);
         auto* image = flag->GetComponent<Image>();
-        // A code without a flag keeps the picture it had; the store logs the missing asset.
-        if (auto picture = engine().assets().LoadTexture(path); image && picture)
+        // Every code without a flag of its own reads the texts of "EN", so it shows that flag
+        // rather than a blank picture; the store logs the missing asset.
+        auto picture = engine().assets().LoadTexture(path);
+        if (!picture)
+            picture = engine().assets().LoadTexture(kFallbackFlag);
+        if (image && picture)
             image->sprite = picture;
     }
     SetText(C_ChangeLanguage, Diccionario::ChangeLanguage(), "C_ChangeLanguage");

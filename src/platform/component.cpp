@@ -72,6 +72,10 @@ bool Component::IsInvoking(const std::string& name) const {
     return scene().scheduler().IsScheduled(this, name);
 }
 
+void Component::LogUnregisteredMethod() const {
+    Log(std::string(type_name()) + ": a scheduled method is not a registered operation");
+}
+
 void Component::StartRoutine(Routine routine) {
     scene().scheduler().StartRoutine(this, std::move(routine));
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +72,27 @@ class Component {
     void CancelInvoke();
     /// Whether a call of `name` is pending.
     bool IsInvoking(const std::string& name) const;
+    /// The typed forms: `Invoke(&Class::Method, delay)` lets the compiler check the method,
+    /// which must also be registered as an operation (its name keys the call).
+    template <class C, class R>
+    void Invoke(R (C::*fn)(), float delay) {
+        Invoke(OperationName(fn), delay);
+    }
+    /// Typed `InvokeRepeating`.
+    template <class C, class R>
+    void InvokeRepeating(R (C::*fn)(), float delay, float period) {
+        InvokeRepeating(OperationName(fn), delay, period);
+    }
+    /// Typed `CancelInvoke`.
+    template <class C, class R>
+    void CancelInvoke(R (C::*fn)()) {
+        CancelInvoke(OperationName(fn));
+    }
+    /// Typed `IsInvoking`.
+    template <class C, class R>
+    bool IsInvoking(R (C::*fn)()) const {
+        return IsInvoking(OperationName(fn));
+    }
     /// Starts a routine owned by this component.
     void StartRoutine(Routine routine);
     /// Wraps `fn` so that it does nothing once this component is gone: for handlers kept
@@ -89,11 +112,34 @@ class Component {
         operations_[name] = [self, fn](const nlohmann::json& args) -> nlohmann::json {
             return Apply(self, fn, args, std::index_sequence_for<A...>{});
         };
+        method_names_.push_back({&typeid(fn), name, [fn](const void* other) {
+                                     return *static_cast<const decltype(fn)*>(other) == fn;
+                                 }});
+    }
+
+    /// The name an operation was registered under, or the empty name (logged) for a method
+    /// that is not an operation.
+    template <class M>
+    std::string OperationName(M fn) const {
+        for (const MethodName& entry : method_names_) {
+            if (*entry.type == typeid(M) && entry.same(&fn))
+                return entry.name;
+        }
+        LogUnregisteredMethod();
+        return {};
     }
 
   private:
     friend class SceneObject;
     friend class Scene;
+
+    // Member pointers have no order or hash, so a typed call finds its name by comparison.
+    struct MethodName {
+        const std::type_info* type;
+        std::string name;
+        std::function<bool(const void*)> same;
+    };
+    void LogUnregisteredMethod() const;
 
     template <class C, class R, class... A, std::size_t... I>
     static nlohmann::json Apply(C* self, R (C::*fn)(A...), const nlohmann::json& args,
@@ -114,6 +160,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     std::map<std::string, std::function<nlohmann::json(const nlohmann::json&)>> operations_;
+    std::vector<MethodName> method_names_;
 };
 
 }  // namespace fd

@@ -125,6 +125,8 @@ void Engine::Frame(float real_seconds) {
         clock_.set_time(target);
         clock_.set_delta_time(scaled);
         scene_->StartPending();
+        if (overlay_reader_)
+            overlay_reader_();
         scene_->Update();
         scene_->scheduler().ResumeFrameWaiters();
         scene_->scheduler().ResumeRealTimeWaiters();

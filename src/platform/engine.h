@@ -86,6 +86,12 @@ class Engine {
     /// Called by scenes when their objects or components change.
     void NoteStructureChange() { ++structure_version_; }
 
+    /// Sets what reads each frame's input before the scene's components do, so that screens
+    /// the host shows over the game can take the keys meant for them; null for none.
+    void SetOverlayInputReader(std::function<void()> reader) {
+        overlay_reader_ = std::move(reader);
+    }
+
     /// Asks the program to end after this frame.
     void Quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -110,6 +116,7 @@ class Engine {
     Vec2 screen_size_{540, 1170};
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> overlay_reader_;
     bool quit_requested_ = false;
     bool in_background_ = false;
     std::uint64_t structure_version_ = 0;

@@ -19,8 +19,16 @@ class Input {
     /// The touches down during this frame, in the order they came down.
     const std::vector<Touch>& touches() const { return touches_; }
     int touch_count() const { return static_cast<int>(touches_.size()); }
-    /// Whether the back key (Escape, the phone's back button) was pressed in this frame.
+    /// Whether the back key (Escape, the phone's back button) was pressed in this frame and not
+    /// yet taken by an earlier reader.
     bool back_pressed() const { return back_pressed_; }
+    /// Takes this frame's back press: true when there was one to take; the readers after this
+    /// one see no press.
+    bool TakeBack() {
+        const bool pressed = back_pressed_;
+        back_pressed_ = false;
+        return pressed;
+    }
     /// Mouse-wheel notches turned in this frame; positive when turned away from the player.
     float wheel() const { return wheel_; }
     /// Whether a touch that is down came down on a shown button or panel; the 3D table camera

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "match/question_codes.h"
 #include "platform/settings_store.h"
+#include "shared/question_codes.h"
 #include "texts/format_text.h"
 #include "texts/message_catalogue.h"
 

@@ -5,6 +5,7 @@
 # Usage: installed_copy_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -43,4 +44,7 @@ done
 for licence in LICENSE OFL.txt; do
     [[ -s prefix/share/doc/facedown/$licence ]] || fail "no $licence"
 done
+# Debian's own Python, where its python3-debian package is.
+/usr/bin/python3 "$source/tests/app/check_copyright.py" prefix "$source" ||
+    fail "the copyright file does not match the licences"
 echo "installed copy: ok"

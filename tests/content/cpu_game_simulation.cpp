@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/question_codes.h"
+#include "shared/question_codes.h"
 
 namespace fd {
 namespace {

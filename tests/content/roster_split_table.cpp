@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cpu_game_simulation.h"
-#include "match/question_codes.h"
+#include "shared/question_codes.h"
 
 namespace fd {
 namespace {

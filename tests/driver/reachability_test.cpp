@@ -21,6 +21,7 @@ class ScenarioReachability : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         previous_ = InstallSettings(std::make_unique<MemorySettingsStore>());
+        content::FurnishDesktopHost(engine_, host_.host());
         RegisterGameScenes(engine_);
         // As facedown-driver has it: the host's own pages, videos granted at once.
         content::DesktopHostOptions desktop;

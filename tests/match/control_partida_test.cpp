@@ -2,39 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "match/fichaAtributos.h"
-#include "match_screen/ControlInterfaz.h"
-#include "match_screen/transicionMensaje.h"
+#include "match/match_fixture.h"
 #include "menu/options.h"
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/text_label.h"
-#include "support/game_fixture.h"
 
 namespace fd {
 namespace {
 
-class ControlPartidaTest : public testing::GameFixture {
-  protected:
-    ControlPartida& Controller() {
-        return *engine.active_scene()
-                    ->FindWithTag("GameController")
-                    ->GetComponent<ControlPartida>();
-    }
-    ControlInterfaz& Screen() {
-        return *engine.active_scene()->FindWithTag("UIController")->GetComponent<ControlInterfaz>();
-    }
-    // The two secret cards as character selection would set them.
-    void PickSecrets(int p1, int p2) {
-        ControlPartida& c = Controller();
-        c.player1CharId = p1;
-        c.player2CharId = p2;
-        c.personajePlayer = c.tableroJugador->FindPath("fichas/ficha" + std::to_string(p1))
-                                ->GetComponent<fichaAtributos>();
-        c.personajePlayer2 = c.tableroJugador2->FindPath("fichas/ficha" + std::to_string(p2))
-                                 ->GetComponent<fichaAtributos>();
-    }
-};
+class ControlPartidaTest : public testing::MatchFixture {};
 
 TEST_F(ControlPartidaTest, ShowsOnlyTheStoredBoardDesign) {
     struct Case {
@@ -48,11 +24,11 @@ TEST_F(ControlPartidaTest, ShowsOnlyTheStoredBoardDesign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "stored " << c.stored << " force " << c.force);
         store().WriteInt("BOARD", c.stored);
-        TuneRoom1([force = c.force](Scene& scene) {
+        TuneTable([force = c.force](Scene& scene) {
             scene.FindPath("GameController")->GetComponent<ControlPartida>()->forceBoardIndex =
                 force;
         });
-        Load("room1-tuned");
+        LoadTable();
         ControlPartida& controller = Controller();
         ASSERT_EQ(controller.allP1Boards.size(), 3u);
         for (int i = 0; i < 3; ++i) {
@@ -66,7 +42,7 @@ TEST_F(ControlPartidaTest, ShowsOnlyTheStoredBoardDesign) {
 }
 
 TEST_F(ControlPartidaTest, GathersPlayerOneCardsInNumberOrderWithFlagsCleared) {
-    Load("room1");
+    LoadTable();
     ControlPartida& controller = Controller();
     for (int i = 0; i < 24; ++i) {
         ASSERT_NE(controller.allCharsCPU[i], nullptr) << i;
@@ -81,13 +57,13 @@ TEST_F(ControlPartidaTest, GathersPlayerOneCardsInNumberOrderWithFlagsCleared) {
 TEST_F(ControlPartidaTest, TurnStartsFromStoredStarter) {
     for (int who : {0, 1, 2}) {
         store().WriteInt("WHOSTARTS", who);
-        Load("room1");
+        LoadTable();
         EXPECT_EQ(Controller().turnoDe, who);
     }
 }
 
 TEST_F(ControlPartidaTest, SwitchingTurnAlternatesAndRedrawsTheTurnDisplay) {
-    Load("room1");
+    LoadTable();
     ControlPartida& controller = Controller();
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 1}};
     for (auto [before, after] : cases) {
@@ -100,7 +76,7 @@ TEST_F(ControlPartidaTest, SwitchingTurnAlternatesAndRedrawsTheTurnDisplay) {
 }
 
 TEST_F(ControlPartidaTest, HumanIsOnTurnAlwaysWithTwoPlayersAndOnTurnOneAgainstTheComputer) {
-    Load("room1");
+    LoadTable();
     struct Case {
         int players, turn;
         bool human;
@@ -117,7 +93,7 @@ TEST_F(ControlPartidaTest, HumanIsOnTurnAlwaysWithTwoPlayersAndOnTurnOneAgainstT
 TEST_F(ControlPartidaTest, LogKeepsQuestionAndAnswerPairsInTheCurrentLanguage) {
     store().WriteString("LANGUAGE", "ES");
     store().WriteInt("PLAYERS", 1);
-    Load("room1");
+    LoadTable();
     ControlPartida& controller = Controller();
     controller.turnoDe = 1;
     controller.GuardarLog("q1", "True");
@@ -137,7 +113,7 @@ TEST_F(ControlPartidaTest, LogKeepsQuestionAndAnswerPairsInTheCurrentLanguage) {
 }
 
 TEST_F(ControlPartidaTest, QuestionChecksTestTheSideNotOnTurn) {
-    Load("room1");
+    LoadTable();
     PickSecrets(1, 2);
     ControlPartida& controller = Controller();
     const fichaAtributos& p1 = *controller.personajePlayer;
@@ -161,7 +137,7 @@ TEST_F(ControlPartidaTest, QuestionChecksTestTheSideNotOnTurn) {
 }
 
 TEST_F(ControlPartidaTest, ChecksWithoutSecretCardsAnswerNoAndLog) {
-    Load("room1");
+    LoadTable();
     LogCapture log;
     EXPECT_FALSE(Controller().CheckPreguntaCorrecta("hairLong", nullptr));
     EXPECT_FALSE(Controller().ComprobarAciertoPlayer("Ana"));
@@ -173,7 +149,7 @@ TEST_F(ControlPartidaTest, PaintsBothPlayersColours) {
     for (auto [p1, p2] : cases) {
         store().WriteInt("P1C", p1);
         store().WriteInt("P2C", p2);
-        Scene& scene = Load("room1");
+        Scene& scene = LoadTable();
         for (SceneObject* o : scene.FindAllWithTag("player1Colorify")) {
             EXPECT_EQ(o->GetComponent<MeshRenderer>()->material.color, options::BoardColors(p1));
         }
@@ -184,20 +160,30 @@ TEST_F(ControlPartidaTest, PaintsBothPlayersColours) {
     }
 }
 
-TEST_F(ControlPartidaTest, BannerShowsMessagesAndTheirAbsenceIsHarmless) {
-    Scene& scene = Load("room1");
+TEST_F(ControlPartidaTest, MessagesGoToTheScreensBannerForOneAndAHalfSeconds) {
+    LoadTable();
     Controller().MostrarMensaje("hola");
-    SceneObject* banner = scene.FindWithTag("mensaje");
-    EXPECT_EQ(banner->GetComponent<TextLabel>()->text, "hola");
-    banner->SetActive(false);
-    Controller().MostrarMensaje("nadie");  // no active banner: nothing happens
-    EXPECT_EQ(banner->GetComponent<TextLabel>()->text, "hola");
+    EXPECT_EQ(Banner(), "hola");
+    EXPECT_EQ(Screen().banner_seconds, 1.5f);
+}
+
+TEST_F(ControlPartidaTest, RulesWithoutAScreenDoNothingOnScreenAndDoNotStop) {
+    TuneTable([](Scene& scene) { scene.FindWithTag("UIController")->set_tag("Untagged"); });
+    LoadTable();
+    ControlPartida& controller = Controller();
+    controller.turnoDe = 1;
+    controller.MostrarMensaje("nadie");
+    controller.CambiarTurnoJugador();
+    controller.ObtenerPista();
+    EXPECT_EQ(controller.turnoDe, 2);
+    EXPECT_TRUE(Screen().calls.empty());
+    EXPECT_EQ(Banner(), "");
 }
 
 TEST_F(ControlPartidaTest, CameraApproachEndsAtTheStopWhateverTheFrameRate) {
     std::vector<Vec3> ends;
     for (float frame : {1.0f / 30, 1.0f / 120}) {
-        Scene& scene = Load("room1");
+        Scene& scene = LoadTable();
         const Vec3 start = scene.main_camera()->transform().position();
         engine.RunFor(3.0f, frame);
         const Vec3 end = scene.main_camera()->transform().position();
@@ -212,7 +198,7 @@ TEST_F(ControlPartidaTest, CameraApproachEndsAtTheStopWhateverTheFrameRate) {
 }
 
 TEST_F(ControlPartidaTest, ComputerTurnIsScheduledTwoSecondsLater) {
-    Load("room1");
+    LoadTable();
     Controller().RespuestaCPU();
     EXPECT_TRUE(Controller().IsInvoking("IniciarTurnoCPU"));
     engine.RunFor(2.1f, 0.05f);

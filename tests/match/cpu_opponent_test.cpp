@@ -6,9 +6,8 @@
 #include <set>
 
 #include "match/match_fixture.h"
-#include "match/question_codes.h"
-#include "platform/audio_output.h"
 #include "platform/log.h"
+#include "shared/question_codes.h"
 #include "texts/Diccionario.h"
 
 namespace fd {
@@ -59,7 +58,6 @@ class CpuOpponentTest : public testing::MatchFixture {
         }
         return asked;
     }
-    RecordingAudioOutput& audio() { return static_cast<RecordingAudioOutput&>(engine.audio()); }
 };
 
 TEST_F(CpuOpponentTest, AsksOnlyUsefulNewQuestionsUntilItNamesTheHumansCharacter) {
@@ -244,13 +242,11 @@ TEST_F(CpuOpponentTest, CandidatesNoQuestionTellsApartAreSettledByAGuessInTheSam
 
 TEST_F(CpuOpponentTest, QuestionIsLoggedShownAndHeardLikeAHumanOne) {
     store().WriteString("LANGUAGE", "ES");
-    store().WriteInt("SFX", 1);
     std::set<bool> answers;
     for (int seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         ControlPartida& c = LoadMatch(0);
         PickSecrets(6, 1);
-        audio().Clear();
         engine.random().Seed(static_cast<std::uint64_t>(seed));
         LogCapture log;
         c.IniciarTurnoCPU();
@@ -268,8 +264,8 @@ TEST_F(CpuOpponentTest, QuestionIsLoggedShownAndHeardLikeAHumanOne) {
         EXPECT_EQ(c.logPreguntas[1], word);
         EXPECT_EQ(c.lastLogSaved, 2);
         EXPECT_EQ(Screen().calls.back(), "MostrarRespuesta(" + sentence + ", " + word + ")");
-        ASSERT_EQ(audio().events().size(), 1u);
-        EXPECT_EQ(audio().events()[0].clip, answer ? "sounds/yes" : "sounds/no");
+        EXPECT_EQ(Screen().sounds,
+                  std::vector<MatchSound>{answer ? MatchSound::Correct : MatchSound::Incorrect});
         answers.insert(answer);
     }
     EXPECT_EQ(answers.size(), 2u) << "both answers seen";

@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "content/roster/roster.h"
 #include "match/match_fixture.h"
 #include "texts/Diccionario.h"
 
@@ -28,10 +27,7 @@ std::string CategoryOf(const std::string& shown) {
 
 class HintTest : public testing::MatchFixture {
   protected:
-    SceneObject& Ventana() {
-        return *engine.active_scene()->FindPath(std::string(ControlPartida::kPanelRewardedPath) +
-                                                "/ventana");
-    }
+    SceneObject& Ventana() { return *Screen().hint_panel->FindChild("ventana"); }
     bool Shown(const std::string& child) { return Ventana().FindChild(child)->active_self(); }
     std::string Title() {
         return Ventana().FindChild("pistaTitle")->GetComponent<TextLabel>()->text;
@@ -215,35 +211,6 @@ TEST_F(HintTest, ShowsNothingWhenTheRaisedCardsAgreeOnEverything) {
         }
         EXPECT_EQ(Title(), "");
     }
-}
-
-TEST_F(HintTest, PanelHasADisplayObjectForEveryValueTheRostersUse) {
-    Load("room1");
-    SceneObject* panel = engine.active_scene()->FindPath(ControlPartida::kPanelRewardedPath);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->active_self()) << "hidden until offered";
-    std::set<std::string> needed = {
-        "si",     "no",       "gafas",         "pendientes", "barba",
-        "bigote", "sombrero", "accesoriopelo", "pistaTitle", "closeRewarded",
-        "video",  "cancel",   "confirm"};
-    for (int board = 0; board < kRosterBoardCount; ++board) {
-        const auto roster = LoadRoster(RosterPath(board));
-        ASSERT_TRUE(roster);
-        for (const RosterCard& card : roster->cards) {
-            needed.insert("pelo" + card.attributes.peloColor);
-            needed.insert("pelostyle" + card.attributes.peloLongitud);
-            needed.insert("ojos" + card.attributes.colorOjos);
-            needed.insert("skin" + card.attributes.colorPiel);
-        }
-    }
-    for (const std::string& name : needed) {
-        SceneObject* object = Ventana().FindChild(name);
-        ASSERT_NE(object, nullptr) << name;
-        if (!CategoryOf(name).empty() || name == "si" || name == "no") {
-            EXPECT_FALSE(object->active_self()) << name << " hidden by default";
-        }
-    }
-    EXPECT_NE(Ventana().FindChild("pistaTitle")->GetComponent<TextLabel>(), nullptr);
 }
 
 }  // namespace

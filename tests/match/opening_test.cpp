@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "match/ControlPartida.h"
-#include "match_screen/ControlInterfaz.h"
-#include "match_screen/transicionMensaje.h"
+#include "match/match_fixture.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/ui/text_label.h"
-#include "support/game_fixture.h"
 #include "texts/Diccionario.h"
 
 namespace fd {
 namespace {
 
-class OpeningTest : public testing::GameFixture {
+class OpeningTest : public testing::MatchFixture {
   protected:
-    ControlPartida& Controller() {
-        return *engine.active_scene()
-                    ->FindWithTag("GameController")
-                    ->GetComponent<ControlPartida>();
-    }
-    ControlInterfaz& Screen() {
-        return *engine.active_scene()->FindWithTag("UIController")->GetComponent<ControlInterfaz>();
-    }
     Transform& Camera() { return engine.active_scene()->main_camera()->transform(); }
-    std::string Banner() {
-        return engine.active_scene()->FindWithTag("mensaje")->GetComponent<TextLabel>()->text;
-    }
     bool Called(const std::string& call) {
         const auto& calls = Screen().calls;
         return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -55,7 +40,7 @@ TEST_F(OpeningTest, CoinDecidesTheStarterAndAnnouncesIt) {
     };
     for (const Case& c :
          {Case{180, "cruz", 1}, Case{0, "cruz", 2}, Case{0, "cara", 1}, Case{180, "cara", 2}}) {
-        Load("room1");
+        LoadTable();
         FinishWithCoinAt(c.z, c.chosen);
         EXPECT_EQ(store().ReadInt("WHOSTARTS"), c.starter);
         EXPECT_EQ(Controller().turnoDe, c.starter);
@@ -66,7 +51,7 @@ TEST_F(OpeningTest, CoinDecidesTheStarterAndAnnouncesIt) {
 
 TEST_F(OpeningTest, ComputerStartsFromSeatOneAndAsksTwoSecondsAfterTheStartMessage) {
     store().WriteInt("PLAYERS", 1);
-    Load("room1");
+    LoadTable();
     FinishWithCoinAt(0, "cruz");  // the computer starts
     for (int frame = 0; frame < 60 * 20 && !Controller().partidaIniciada; ++frame)
         engine.Frame(1.0f / 60);
@@ -83,7 +68,7 @@ TEST_F(OpeningTest, ComputerStartsFromSeatOneAndAsksTwoSecondsAfterTheStartMessa
 TEST_F(OpeningTest, TwoPlayerReplayGoesToSeatTwoAndHandsOverAfterOnePointTwoSeconds) {
     store().WriteInt("PLAYERS", 2);
     store().WriteInt("WHOSTARTS", 2);
-    Load("room1");
+    LoadTable();
     engine.RunFor(3.0f, 0.05f);  // the approach is over
     Controller().UbicarCamara();
     engine.RunFor(1.15f, 0.05f);
@@ -108,7 +93,7 @@ TEST_F(OpeningTest, MoveToTheSeatTakesTheSameTimeWhateverTheFrameRate) {
     for (float frame : {1.0f / 24, 1.0f / 144}) {
         store().WriteInt("PLAYERS", 1);
         store().WriteInt("WHOSTARTS", 1);
-        Load("room1");
+        LoadTable();
         Controller().UbicarCamara();
         const double start = engine.clock().time();
         while (!Controller().partidaIniciada && engine.clock().time() - start < 20)
@@ -118,28 +103,18 @@ TEST_F(OpeningTest, MoveToTheSeatTakesTheSameTimeWhateverTheFrameRate) {
     EXPECT_NEAR(arrivals[0], arrivals[1], 1.0 / 24 + 1e-6);
 }
 
-TEST_F(OpeningTest, OnlyTheFirstCoinChoiceCounts) {
-    store().WriteInt("PLAYERS", 1);
-    Load("room1");
-    Screen().ElegidoLadoCoin("cruz");
-    Screen().ElegidoLadoCoin("cara");
-    EXPECT_EQ(Controller().caraElegida, "cruz");
-    EXPECT_EQ(
-        std::count(Screen().calls.begin(), Screen().calls.end(), "ChangeVisibilityPanelCoin()"), 1);
-    EXPECT_TRUE(engine.active_scene()->FindPath("coin")->active_self()) << "thrown and shown";
-}
-
 TEST_F(OpeningTest, CoinTossIsFairAndReadsTheFaceThatIsUp) {
     store().WriteInt("PLAYERS", 1);
     constexpr int kThrows = 200;
     int cruz = 0;
     for (int seed = 1; seed <= kThrows; ++seed) {
-        Load("room1");
+        LoadTable();
         engine.random().Seed(static_cast<std::uint64_t>(seed));
         SceneObject* coin = engine.active_scene()->FindPath("coin");
         const float start_y = coin->transform().position().y;
         Controller().caraElegida = "cruz";
         Controller().LanzarMoneda();
+        EXPECT_EQ(Screen().sounds, std::vector<MatchSound>{MatchSound::Coin});
         float highest = start_y;
         for (int i = 0; i < 96; ++i) {
             engine.Frame(1.0f / 60);

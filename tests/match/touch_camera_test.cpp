@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "match/match_fixture.h"
 #include "platform/engine.h"
-#include "support/game_fixture.h"
 
 namespace fd {
 namespace {
@@ -246,10 +246,10 @@ TEST_F(TouchCameraTest, LockOutlivesTheScene) {
     EXPECT_FALSE(Camera().EstaCamaraBloqueada());
 }
 
-class Room1CameraTest : public testing::GameFixture {};
+class MatchTableCameraTest : public testing::MatchFixture {};
 
-TEST_F(Room1CameraTest, MatchCameraCarriesTheTouchControl) {
-    Load("room1");
+TEST_F(MatchTableCameraTest, MatchCameraCarriesTheTouchControl) {
+    LoadTable();
     EXPECT_NE(engine.active_scene()->main_camera()->GetComponent<TouchCamera>(), nullptr);
 }
 

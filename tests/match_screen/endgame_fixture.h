@@ -3,21 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "match/match_fixture.h"
 #include "platform/local_host.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "room1_fixture.h"
 
 namespace fd::testing {
 
 /// The real match scene with a local host whose videos a test grants or refuses, sound
 /// effects on, and helpers to reach the match screen's objects by path.
-class EndgameFixture : public MatchFixture {
+class EndgameFixture : public Room1Fixture {
   protected:
     void SetUp() override {
-        MatchFixture::SetUp();
+        Room1Fixture::SetUp();
         auto local = std::make_unique<LocalHost>(
             Bridge(), [this](const std::string&) { return grant_videos; });
         host = local.get();

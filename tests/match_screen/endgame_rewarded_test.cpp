@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "content/roster/roster.h"
 #include "endgame_fixture.h"
 
 namespace fd {
@@ -162,6 +165,37 @@ TEST_F(EndgameRewardedTest, AFailedVideoLeavesTheOfferAndNoNetworkDisablesIt) {
     EXPECT_FALSE(Interactable(Offer("video")));
     EXPECT_FALSE(Interactable(Offer("confirm")));
     EXPECT_TRUE(Tap(Offer("cancel"))) << "the panel can still be closed";
+}
+
+TEST_F(EndgameRewardedTest, HintPanelHasADisplayObjectForEveryValueTheRostersUse) {
+    Load("room1");
+    SceneObject* panel = Screen().HintPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, engine.active_scene()->FindPath("Canvas/panelRewarded"));
+    EXPECT_FALSE(panel->active_self()) << "hidden until offered";
+    const std::set<std::string> offer = {"video", "cancel", "confirm"};
+    std::set<std::string> needed = {"si",         "no",           "gafas",    "pendientes",
+                                    "barba",      "bigote",       "sombrero", "accesoriopelo",
+                                    "pistaTitle", "closeRewarded"};
+    needed.insert(offer.begin(), offer.end());
+    for (int board = 0; board < kRosterBoardCount; ++board) {
+        const auto roster = LoadRoster(RosterPath(board));
+        ASSERT_TRUE(roster);
+        for (const RosterCard& card : roster->cards) {
+            needed.insert("pelo" + card.attributes.peloColor);
+            needed.insert("pelostyle" + card.attributes.peloLongitud);
+            needed.insert("ojos" + card.attributes.colorOjos);
+            needed.insert("skin" + card.attributes.colorPiel);
+        }
+    }
+    SceneObject* ventana = panel->FindChild("ventana");
+    ASSERT_NE(ventana, nullptr);
+    for (const std::string& name : needed) {
+        SceneObject* object = ventana->FindChild(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->active_self(), offer.contains(name)) << name << " shown by default";
+    }
+    EXPECT_NE(ventana->FindChild("pistaTitle")->GetComponent<TextLabel>(), nullptr);
 }
 
 }  // namespace

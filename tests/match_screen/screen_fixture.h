@@ -6,19 +6,19 @@
 
 #include "effects/blink.h"
 #include "match/TouchCamera.h"
-#include "match/match_fixture.h"
 #include "match_screen/fichaMover.h"
 #include "platform/audio_output.h"
 #include "platform/local_host.h"
 #include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "room1_fixture.h"
 
 namespace fd::testing {
 
 /// A match scene past its opening: secret cards picked, a side on turn after the first turn
 /// change, and a host that records the interstitials asked for.
-class ScreenFixture : public MatchFixture {
+class ScreenFixture : public Room1Fixture {
   protected:
     /// Loads board 0 with `players` players and puts side `side` on turn as the coin would.
     ControlPartida& StartMatch(int players, int side, int p1_secret = 1, int p2_secret = 2) {

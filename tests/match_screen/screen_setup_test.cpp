@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match_screen/screen_fixture.h"
+#include "match_screen/transicionMensaje.h"
 #include "menu/options.h"
 #include "texts/Diccionario.h"
 
@@ -115,6 +116,40 @@ TEST_F(SetUpTest, ButtonSoundsFallBackToTheTapAndFollowTheSoundSwitch) {
         Screen().ClickButtonSound(c.with_clip ? Screen().SoundCoin : nullptr);
         EXPECT_EQ(Sounds(), c.heard) << c.with_clip << " " << c.sfx;
     }
+}
+
+TEST_F(SetUpTest, TheRulesSoundsAreTheCoinTheYesAndTheNo) {
+    const std::pair<MatchSound, const char*> cases[] = {{MatchSound::Coin, "sounds/coin"},
+                                                        {MatchSound::Correct, "sounds/yes"},
+                                                        {MatchSound::Incorrect, "sounds/no"}};
+    store().WriteInt("SFX", 1);
+    Load("room1");
+    for (auto [sound, clip] : cases) {
+        audio().Clear();
+        Screen().PlayMatchSound(sound);
+        EXPECT_EQ(Sounds(), std::vector<std::string>{clip});
+    }
+}
+
+TEST_F(SetUpTest, TheRulesMessagesShowOnTheBannerAndItsAbsenceIsHarmless) {
+    Scene& scene = Load("room1");
+    Controller().MostrarMensaje("hola");
+    SceneObject* banner = scene.FindWithTag("mensaje");
+    EXPECT_EQ(banner->GetComponent<TextLabel>()->text, "hola");
+    banner->SetActive(false);
+    Controller().MostrarMensaje("nadie");  // no active banner: nothing happens
+    EXPECT_EQ(banner->GetComponent<TextLabel>()->text, "hola");
+}
+
+TEST_F(SetUpTest, OnlyTheFirstCoinChoiceThrowsTheCoin) {
+    store().WriteInt("PLAYERS", 1);
+    Scene& scene = Load("room1");
+    Screen().ChangeVisibilityPanelCoin();
+    Screen().ElegidoLadoCoin("cruz");
+    Screen().ElegidoLadoCoin("cara");
+    EXPECT_EQ(Controller().caraElegida, "cruz");
+    EXPECT_FALSE(Shown(Screen().panelCoin)) << "closed once, not opened again";
+    EXPECT_TRUE(scene.FindPath("coin")->active_self()) << "thrown and shown";
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // card's portrait faces the camera only while its owner holds the device.
 #include <gtest/gtest.h>
 
-#include "match/match_fixture.h"
 #include "platform/render/mesh_facing.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/finger_tap.h"
 #include "platform/ui/ui_event_system.h"
+#include "room1_fixture.h"
 
 namespace fd {
 namespace {
@@ -21,7 +21,7 @@ struct MatchCase {
     std::uint64_t seed;
 };
 
-class SecretCardViewTest : public testing::MatchFixture,
+class SecretCardViewTest : public testing::Room1Fixture,
                            public ::testing::WithParamInterface<MatchCase> {
   protected:
     std::string Facing(int side) {

@@ -37,6 +37,18 @@ TEST_F(MenuStartTest, FreshInstallDrawsEverythingInTheDeviceLanguage) {
     EXPECT_EQ(Plays("sounds/click"), 1) << "the captions are drawn with one click";
 }
 
+TEST_F(MenuStartTest, ACodeWithoutAFlagShowsTheFlagOfTheTextsItReads) {
+    menuControl& menu = StartMenu();
+    const std::pair<const char*, const char*> flags[] = {
+        {"DE", "flags/DE"}, {"EN", "flags/EN"}, {"ZH", "flags/EN"}, {"XX", "flags/EN"}};
+    for (auto [code, flag] : flags) {
+        store().WriteString("LANGUAGE", code);
+        menu.DrawControls();
+        EXPECT_EQ(At("Canvas/topBar/buttonLanguage/flag").GetComponent<Image>()->sprite->path, flag)
+            << code;
+    }
+}
+
 TEST_F(MenuStartTest, LaterStartLoadsTheChoicesAndSchedulesTheRatingCheck) {
     StartMenu();
     store().WriteInt("P1C", 7);

@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
@@ -99,6 +101,25 @@ TEST_F(EngineFixture, DelayedCallsRunAtTheirDueTimeAndCancelByName) {
     EXPECT_NEAR(seen[0], 0.10, 1e-6);
     EXPECT_NEAR(seen[1], 0.25, 1e-6);
     EXPECT_TRUE(probe->ticks.empty());
+}
+
+TEST_F(EngineFixture, TypedDelayedCallsGoByTheOperationsNameAndRefuseOtherMethods) {
+    probe->Invoke(&Probe::Tick, 0.5f);
+    EXPECT_TRUE(probe->IsInvoking("Tick"));
+    EXPECT_TRUE(probe->IsInvoking(&Probe::Tick));
+    probe->CancelInvoke(&Probe::Tick);
+    EXPECT_FALSE(probe->IsInvoking("Tick"));
+
+    probe->InvokeRepeating(&Probe::Tick, 0.1f, 0.5f);
+    engine.Frame(0.2f);
+    EXPECT_EQ(probe->ticks.size(), 1u);
+
+    LogCapture log;
+    probe->Invoke(&Probe::Unregistered, 0.1f);  // same signature as Tick, a different method
+    EXPECT_FALSE(probe->IsInvoking(&Probe::Unregistered));
+    engine.Frame(0.2f);
+    EXPECT_TRUE(log.Contains("not a registered operation"));
+    EXPECT_EQ(std::count(probe->events.begin(), probe->events.end(), "unregistered"), 0);
 }
 
 TEST_F(EngineFixture, RepeatingCallsCatchUpWhateverTheFrameRate) {

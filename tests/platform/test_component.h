@@ -23,6 +23,8 @@ class Probe : public Component {
 
     void Tick() { ticks.push_back(time_source ? *time_source : 0); }
     void Say(std::string word) { events.push_back(word); }
+    /// Not registered as an operation, so it cannot be scheduled.
+    void Unregistered() { events.push_back("unregistered"); }
 
     std::vector<std::string> events;
     std::vector<double> ticks;

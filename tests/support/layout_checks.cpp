@@ -99,14 +99,30 @@ std::string Describe(const Box& b) {
 
 struct Widget {
     const UiNode* node;
-    Box box;       // the whole rectangle
-    Box contents;  // what is drawn of it: a label's text
+    Box box;            // the whole rectangle
+    Box contents;       // what is drawn of it: a label's text
+    std::size_t order;  // place in drawing order
+    bool foreground;
 };
 
-Widget WidgetOf(const UiNode& node) {
+Widget WidgetOf(const UiNode& node, std::size_t order) {
     const Box box = BoundsOf(node);
     const auto* label = node.object->GetComponent<TextLabel>();
-    return {&node, box, label ? TextBounds(*label, node, box) : box};
+    return {&node, box, label ? TextBounds(*label, node, box) : box, order,
+            IsForeground(*node.object)};
+}
+
+// Two widgets of different groups clash when both are read or touched, or when a plain box is
+// drawn over one of them: a backing drawn before is what it should be.
+bool Clash(const Widget& a, const Widget& b) {
+    if (a.foreground && b.foreground)
+        return true;
+    if (a.foreground != b.foreground) {
+        const Widget& box = a.foreground ? b : a;
+        const Widget& widget = a.foreground ? a : b;
+        return box.order > widget.order;
+    }
+    return false;
 }
 
 class Checker {
@@ -122,7 +138,7 @@ class Checker {
         for (std::size_t i = first; i < nodes.size(); ++i) {
             if (!Draws(nodes[i]) || Ignored(*nodes[i].object))
                 continue;
-            const Widget w = WidgetOf(nodes[i]);
+            const Widget w = WidgetOf(nodes[i], i);
             if (!HiddenBy(covers, i, w.box))
                 seen_.push_back(w);
         }
@@ -206,7 +222,7 @@ class Checker {
         std::map<const SceneObject*, std::vector<const Widget*>> groups;
         for (const Widget& w : seen_) {
             // A backdrop lies under everything by design.
-            if (Covers(w.box) || !IsForeground(*w.node->object))
+            if (Covers(w.box))
                 continue;
             if (const SceneObject* g = GroupOf(w.node->object, parent))
                 groups[g].push_back(&w);
@@ -227,7 +243,7 @@ class Checker {
     void CompareWidgets(const std::vector<const Widget*>& a, const std::vector<const Widget*>& b) {
         for (const Widget* x : a) {
             for (const Widget* y : b) {
-                if (Overlap(x->contents, y->contents, rules_.tolerance)) {
+                if (Clash(*x, *y) && Overlap(x->contents, y->contents, rules_.tolerance)) {
                     faults_.overlapping.push_back(
                         x->node->object->Path() + " " + Describe(x->contents) + " and " +
                         y->node->object->Path() + " " + Describe(y->contents));

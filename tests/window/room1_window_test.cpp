@@ -1,4 +1,6 @@
+#include "content/common/widgets.h"
 #include "content/game_scenes.h"
+#include "match_screen/ControlInterfaz.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "screen_checks.h"
@@ -78,6 +80,35 @@ TEST_F(Room1Window, TheCoinShowsItsGoldFaceWhereItIs) {
     const Vec3 gold = RegionAt(shot, At({0, 1.05f, 0}), 3).mean;
     EXPECT_GT(gold.x, gold.z + 60) << gold.x << "," << gold.y << "," << gold.z;
     EXPECT_GT(gold.y, gold.z + 30);
+}
+
+// The hint offer as the player sees it: the kit's card on the dimmed table, the three coloured
+// discs, and a tap on the cancel disc, where it is drawn, closing the offer.
+TEST_F(Room1Window, TheHintOfferIsDrawnWithTheThemeAndItsCancelDiscAnswersATap) {
+    if (IsSkipped())
+        return;
+    scene().FindPath("Canvas")->SetActive(true);
+    auto* screen = scene().FindWithTag("UIController")->GetComponent<ControlInterfaz>();
+    screen->ShowPanelRewarded();
+    RunFor(0.1);
+    const ScreenPicture shot = Capture();
+    Save(shot, "room1_hint_offer");
+    const std::string offer = "Canvas/panelRewarded/ventana/";
+    const auto colour_of = [&](const std::string& child, Vec2 nudge) {
+        return RegionAt(shot, CentreOf(offer + child) + nudge, 3).mean;
+    };
+    // Beside the cancel disc, inside the card.
+    EXPECT_TRUE(
+        testing::Near(colour_of("cancel", {0, -70}), Vec3(content::theme::kCard) * 255.0f, 6));
+    // Off the disc centres, where the white icons do not reach.
+    EXPECT_TRUE(
+        testing::Near(colour_of("cancel", {0, 38}), Vec3(content::theme::kRed) * 255.0f, 6));
+    EXPECT_TRUE(
+        testing::Near(colour_of("confirm", {0, 38}), Vec3(content::theme::kGreen) * 255.0f, 6));
+    EXPECT_TRUE(
+        testing::Near(colour_of("video", {0, 70}), Vec3(content::theme::kTeal) * 255.0f, 6));
+    Click(offer + "cancel");
+    EXPECT_FALSE(scene().FindPath("Canvas/panelRewarded")->active_self());
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ struct ScreenShapes : MatchWindow, ::testing::WithParamInterface<Shape> {
     }
 };
 
-TEST_P(ScreenShapes, TheMenuFillsTheScreenWithNothingCutOrOverlapping) {
+TEST_P(ScreenShapes, TheMenuAndItsSetUpPageFillTheScreenWithNothingCutOrOverlapping) {
     if (IsSkipped())
         return;
     engine->LoadScene("menu");
@@ -160,6 +160,9 @@ TEST_P(ScreenShapes, TheMenuFillsTheScreenWithNothingCutOrOverlapping) {
     // The off marks cross the sound switches out: sound is off in these tests.
     rules.stacked = {"cardFan", "buttonMusic", "buttonSfx"};
     ExpectScreen(Name("menu"), rules);
+    Click("Canvas/column/onePlayer");
+    ASSERT_TRUE(Shown("Canvas/panelConfig"));
+    ExpectScreen(Name("setup"), rules);
 }
 
 TEST_P(ScreenShapes, AMatchPlayedByTapsShowsBothBoardsAndEachPanelWhole) {

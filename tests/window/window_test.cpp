@@ -87,9 +87,10 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     // fronts and one back.
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
-    // The meshes' program once; the interface's rounded panel, its middle and its text each
-    // take the cheapest of the interface programs.
-    EXPECT_EQ(stats.program_binds, 4);
+    // Each mesh program once (the boxes', and the cards' that picks a picture by face), as
+    // the near-to-far order groups them here; the interface's rounded panel, its middle and its
+    // text each take the cheapest of the interface programs.
+    EXPECT_EQ(stats.program_binds, 5);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/raw_image.h"
@@ -58,8 +58,6 @@ void VideoStandIn::DrawCountdown() {
 }
 
 namespace {
-
-namespace theme = menu_theme;
 
 // The coin video and the match's video play different clips, so a player can tell them apart.
 std::string ClipFor(const std::string& kind) {

@@ -2,7 +2,7 @@
 
 #include "ads/promoted_games.h"
 #include "ads/selfAdsCarroussel.h"
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
@@ -25,7 +25,7 @@ SceneObject& BuildCarousel(Scene& scene, SceneObject& parent, UiPlace place) {
     carousel.vPlayer->target = &icon;
     carousel.nameHolder =
         &UiText(scene, "name", root, {{0.5f, 0}, {0, name_height / 2}, {place.size.x, name_height}},
-                name_height * 0.55f, menu_theme::kInk, true);
+                name_height * 0.55f, theme::kInk, true);
 
     for (const PromotedGame& game : PromotedGames()) {
         carousel.URLs.push_back(game.package);

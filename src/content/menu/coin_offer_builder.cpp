@@ -1,13 +1,12 @@
 #include "content/menu/coin_offer_builder.h"
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 
 void BuildCoinOffer(Scene& scene, SceneObject& canvas, menuControl& menu) {
-    namespace theme = menu_theme;
     SceneObject& panel = UiModal(scene, "panelRewarded", canvas, "card", {820, 780});
     SceneObject& card = *panel.FindChild("card");
     UiIconButton(scene, "close", card, {{1, 1}, {-80, -80}, {110, 110}}, theme::kRed, "icons/close",

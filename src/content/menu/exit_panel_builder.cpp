@@ -1,13 +1,12 @@
 #include "content/menu/exit_panel_builder.h"
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 
 void BuildExitPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
-    namespace theme = menu_theme;
     SceneObject& panel = UiModal(scene, "panelConfirmExit", canvas, "card", {860, 600});
     SceneObject& card = *panel.FindChild("card");
     menu.C_ExitGame =

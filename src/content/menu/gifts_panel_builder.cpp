@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "effects/blink.h"
 #include "effects/rotateAllAxis.h"
 #include "effects/scaleZoom.h"
 #include "menu/giftsController.h"
+#include "menu/menuControl.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/fit_in_parent.h"
@@ -18,8 +19,6 @@
 
 namespace fd::content {
 namespace {
-
-namespace theme = menu_theme;
 
 // What each roulette segment shows and the draws (1 to 100) that land on it. The prize of an
 // index is fixed by the controller; the chances are this scene's choice.
@@ -58,13 +57,10 @@ std::shared_ptr<Texture> WhiteSwatch() {
 // Closing goes through the menu, which also asks for its interstitial; without a menu the
 // panel simply hides.
 void ClosePanel(Scene& scene, SceneObject& panel) {
-    if (SceneObject* menu = scene.Find("menuControl")) {
-        for (const auto& component : menu->components()) {
-            if (component->HasOperation("ShowPanelGifts")) {
-                component->Call("ShowPanelGifts");
-                return;
-            }
-        }
+    SceneObject* object = scene.Find("menuControl");
+    if (auto* menu = object ? object->GetComponent<menuControl>() : nullptr) {
+        menu->ShowPanelGifts();
+        return;
     }
     panel.SetActive(false);
 }
@@ -166,6 +162,10 @@ void AddProgress(Scene& scene, SceneObject& window, giftsController& gifts) {
 void AddLootDetail(Scene& scene, SceneObject& panel, giftsController& gifts) {
     SceneObject& detail = UiModal(scene, "panelLootDetail", panel, "card", {800, 900});
     SceneObject& card = *detail.FindChild("card");
+    // The prize pictures are white: a dark disc behind them keeps them off the cream card.
+    SceneObject& disc =
+        UiObject(scene, "rewardDetailDisc", card, {{0.5f, 0.62f}, {0, 0}, {430, 430}});
+    UiBox(disc, theme::kInk, 215);
     gifts.rewardDetailImg = &UiPicture(scene, "rewardDetailImg", card,
                                        {{0.5f, 0.62f}, {0, 0}, {360, 360}}, "icons/chest");
     gifts.lootDetailDesc = &UiText(scene, "lootDetailDesc", card,

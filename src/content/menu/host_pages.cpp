@@ -52,4 +52,12 @@ bool ShowHostPage(Scene& scene, const std::string& page) {
     return true;
 }
 
+bool CloseHostPage(SceneObject& object) {
+    const bool page = object.name() == "panelHowToPlay" || object.name() == "panelMoreGames";
+    if (!page || !object.active_self())
+        return false;
+    object.SetActive(false);
+    return true;
+}
+
 }  // namespace fd::content

@@ -11,4 +11,8 @@ namespace fd::content {
 /// scene has no such page.
 bool ShowHostPage(Scene& scene, const std::string& page);
 
+/// Closes `object`, as its close button does, when it is one of the desktop host's pages that
+/// is open; false, with nothing done, otherwise.
+bool CloseHostPage(SceneObject& object);
+
 }  // namespace fd::content

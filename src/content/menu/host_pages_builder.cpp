@@ -1,14 +1,12 @@
 #include "content/menu/host_pages_builder.h"
 
+#include "content/common/widgets.h"
 #include "content/menu/carousel_builder.h"
-#include "content/menu/menu_widgets.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 namespace {
-
-namespace theme = menu_theme;
 
 void AddCloseAndTitle(Scene& scene, SceneObject& panel, SceneObject& card) {
     UiIconButton(scene, "close", card, {{1, 1}, {-80, -80}, {110, 110}}, theme::kRed, "icons/close",

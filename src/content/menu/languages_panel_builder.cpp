@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "menu/options.h"
 #include "platform/engine.h"
@@ -13,7 +13,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr const char* kCodes[] = {"EN", "ES", "FR", "DE", "IT", "PT"};
 
 void AddFlag(Scene& scene, SceneObject& card, const std::string& code, int slot, menuControl& menu,

@@ -1,6 +1,6 @@
 #include "content/menu/loading_panel_builder.h"
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/engine.h"
 #include "platform/ui/raw_image.h"
@@ -9,7 +9,6 @@
 namespace fd::content {
 
 void BuildLoadingPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
-    namespace theme = menu_theme;
     SceneObject& panel = UiStretched(scene, "panelLoading", canvas);
     UiBox(panel, theme::kBackdrop, 0);
     SceneObject& card = UiObject(scene, "card", panel, {{0.5f, 0.5f}, {0, 80}, {300, 372}});

@@ -1,6 +1,6 @@
 #include "content/menu/main_buttons_builder.h"
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "menu/options.h"
 #include "platform/engine.h"
@@ -12,7 +12,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottom{0.5f, 0};

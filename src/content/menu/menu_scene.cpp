@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/common/scene_helpers.h"
+#include "content/common/widgets.h"
 #include "content/menu/coin_offer_builder.h"
 #include "content/menu/exit_panel_builder.h"
 #include "content/menu/gifts_panel_builder.h"
@@ -8,7 +9,6 @@
 #include "content/menu/languages_panel_builder.h"
 #include "content/menu/loading_panel_builder.h"
 #include "content/menu/main_buttons_builder.h"
-#include "content/menu/menu_widgets.h"
 #include "content/menu/rating_panel_builder.h"
 #include "content/menu/setup_panel_builder.h"
 #include "menu/menuControl.h"
@@ -25,7 +25,7 @@ SceneObject& AddCanvas(Scene& scene) {
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
-    UiBox(UiStretched(scene, "backdrop", canvas), menu_theme::kBackdrop, 0);
+    UiBox(UiStretched(scene, "backdrop", canvas), theme::kBackdrop, 0);
     return canvas;
 }
 
@@ -41,7 +41,7 @@ void AddGiftsPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
 void BuildMenu(Scene& scene) {
     SceneObject& camera = scene.CreateObject("Main Camera");
     camera.set_tag("MainCamera");
-    camera.AddComponent<Camera>().background = menu_theme::kBackdrop;
+    camera.AddComponent<Camera>().background = theme::kBackdrop;
 
     AddSoundObjects(scene);
     options& switches = *scene.Find("options")->GetComponent<options>();

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 
 void BuildRatingPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
-    namespace theme = menu_theme;
     SceneObject& panel = UiModal(scene, "panelRating", canvas, "Panel", {980, 700});
     SceneObject& card = *panel.FindChild("Panel");
     UiText(scene, "text", card, {{0.5f, 1}, {0, -190}, {860, 260}}, 62, theme::kInk, true);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 #include "menu/menuControl.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
@@ -16,12 +16,11 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 // The top bar keeps the upper 220 units; the page fills the rest. Its rows stand in a column,
 // shrunk together on a short screen; in landscape the colours go left, the board right.
 constexpr float kTopBar = 220;
 constexpr Vec2 kContent{1080, 1880};
-constexpr Vec2 kLandscapeContent{2040, 900};
+constexpr Vec2 kLandscapeContent{2040, 1040};  // the back button above the rows
 constexpr float kLandscapeRowX = 500;
 // The cards each board shows as its preview.
 constexpr int kPreviewCards[4] = {1, 8, 15, 22};
@@ -98,7 +97,7 @@ void AddColorRow(Scene& scene, SceneObject& page, menuControl& menu, int side, f
 
 void AddBoardRow(Scene& scene, SceneObject& page, menuControl& menu) {
     SceneObject& row =
-        AddRow(scene, page, "board", {kLandscapeRowX, -330}, -1330, 540, menu.C_BoardTitle);
+        AddRow(scene, page, "board", {kLandscapeRowX, -470}, -1330, 540, menu.C_BoardTitle);
     AddArrows(scene, row, 420, -30, [&menu](int step) { menu.ChangeBoard(step); });
     SceneObject& previews = UiObject(scene, "previews", row, {{0.5f, 0.5f}, {0, -30}, {720, 300}});
     RawImage** slots[] = {&menu.BoardChar1, &menu.BoardChar2, &menu.BoardChar3, &menu.BoardChar4};
@@ -139,8 +138,8 @@ void BuildSetupPanel(Scene& scene, SceneObject& canvas, menuControl& menu) {
     menu.panelConfig = &page;
     UiIconButton(scene, "close", page, {{0, 1}, {100, -90}, {130, 130}}, theme::kSoft, "icons/back",
                  [&menu] { menu.ShowPanelConfig(); });
-    AddColorRow(scene, page, menu, 1, -380, -260);
-    AddColorRow(scene, page, menu, 2, -820, -680);
+    AddColorRow(scene, page, menu, 1, -380, -400);
+    AddColorRow(scene, page, menu, 2, -820, -820);
     AddBoardRow(scene, page, menu);
     LoadPreviews(scene, menu);
     AddStart(scene, page, menu);

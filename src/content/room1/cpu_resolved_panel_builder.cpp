@@ -1,13 +1,12 @@
 #include "content/room1/cpu_resolved_panel_builder.h"
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace
@@ -15,7 +14,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 SceneObject& BuildCpuResolvedPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelCPUResolved", canvas, "Panel", {900, 1320});
     SceneObject& card = *panel.FindChild("Panel");
-    UiText(scene, "title", card, {{0.5f, 1}, {0, -100}, {820, 140}}, 72, theme::kRed, true);
+    UiText(scene, "title", card, {{0.5f, 1}, {0, -100}, {820, 140}}, 72, theme::kRedText, true);
     UiPortrait(scene, "charImage", card, {kCentre, {0, 200}, {380, 470}});
     UiText(scene, "solucion", card, {kCentre, {0, -250}, {820, 260}}, 58, theme::kInk);
     UiIconButton(scene, "ok", card, {kCentre, {0, -520}, {170, 170}}, theme::kOrange, "icons/check",

@@ -55,7 +55,7 @@ void BuildEndgamePanels(Scene& scene, SceneObject& canvas, ControlInterfaz& scre
     screen.panelOptions =
         &BuildOptionsPanel(scene, canvas, bar, {{1, 1}, {-250, 110}, {140, 140}}, screen);
     screen.panelExitGame = &BuildLeaveMatchPanel(scene, canvas, screen);
-    screen.panelRewarded = &BuildHintPanel(scene, canvas);
+    screen.panelRewarded = &BuildHintPanel(scene, canvas, screen);
     screen.panelCPUResolved = &BuildCpuResolvedPanel(scene, canvas, screen);
     screen.panelGameResult = &BuildResultPanel(scene, canvas, screen);
     WireLabels(screen);

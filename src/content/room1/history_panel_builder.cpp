@@ -11,7 +11,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr int kRows = 34;
 constexpr int kRowsPerPage = 10;
 constexpr float kRowHeight = 170;
@@ -51,6 +50,9 @@ std::shared_ptr<Pages> AddRows(Scene& scene, SceneObject& panel) {
         TextLabel& row = UiText(scene, std::to_string(i + 1), content,
                                 {{0.5f, 1}, {0, y}, {920, kRowHeight}}, 40, theme::kInk, true);
         row.align = TextAlign::Left;
+        // The rows take the players' colours, light ones too: a dark rim keeps them readable.
+        row.outline = {0, 0, 0, 1};
+        row.outline_width = 2.5f;
         const int in_page = i % kRowsPerPage;
         const float column = in_page < kLandscapeRowsPerColumn ? -1.0f : 1.0f;
         const float landscape_y =

@@ -1,13 +1,12 @@
 #include "content/room1/leave_match_panel_builder.h"
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace

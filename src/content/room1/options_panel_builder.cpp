@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "menu/options.h"
 #include "platform/log.h"
@@ -14,7 +14,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // The sound objects are added after the panels, so the switches look them up when tapped.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 
 namespace fd {
 class ControlInterfaz;

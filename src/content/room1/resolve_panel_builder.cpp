@@ -1,6 +1,6 @@
 #include "content/room1/resolve_panel_builder.h"
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/fitted_content.h"
 #include "platform/ui/text_label.h"
@@ -8,7 +8,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace
@@ -22,7 +21,7 @@ SceneObject& BuildResolvePanel(Scene& scene, SceneObject& canvas, ControlInterfa
     UiText(scene, "title", ventana, {{0.5f, 1}, {0, -100}, {820, 140}}, 72, theme::kInk, true);
     UiText(scene, "question", ventana, {kCentre, {0, -205}, {820, 200}}, 58, theme::kInk);
     // The warning that a wrong name loses the match.
-    UiText(scene, "advice", ventana, {kCentre, {0, -350}, {820, 130}}, 42, theme::kRed, true);
+    UiText(scene, "advice", ventana, {kCentre, {0, -350}, {820, 130}}, 42, theme::kRedText, true);
     UiIconButton(scene, "cancel", ventana, {kCentre, {-200, -520}, {170, 170}}, theme::kRed,
                  "icons/cancel", [&screen] { screen.CerrarPanelConfirmarResolver(); });
     UiIconButton(scene, "confirm", ventana, {kCentre, {200, -520}, {170, 170}}, theme::kGreen,

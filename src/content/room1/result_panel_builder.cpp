@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/fitted_content.h"
 #include "platform/ui/image.h"
@@ -13,7 +13,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};

@@ -1,20 +1,12 @@
 #include "content/room1/room1_scene.h"
 
 #include "content/common/scene_helpers.h"
-#include "content/room1/board_builder.h"
 #include "content/room1/endgame_panels_builder.h"
+#include "content/room1/match_table_builder.h"
 #include "content/room1/screen_panels_builder.h"
-#include "content/room1/screen_panels_builder_parts.h"
 #include "match/ControlPartida.h"
-#include "match/TouchCamera.h"
 #include "match_screen/ControlInterfaz.h"
 #include "match_screen/transicionMensaje.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/cylinder_collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -22,72 +14,20 @@
 namespace fd::content {
 namespace {
 
-constexpr float kTableTop = 0.75f;
-constexpr Vec2 kBoardsInView{33, 25};
-
-SceneObject& AddCamera(Scene& scene) {
-    // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).
-    SceneObject& camera = Place(scene, "Main Camera", nullptr, {2.1f, 1.75f, -2.6f});
-    camera.set_tag("MainCamera");
-    // From either seat both boards span about 29 degrees across and 19 up and down; the
-    // frame keeps them whole on any screen, between the side columns of a wide one.
-    auto& lens = camera.AddComponent<Camera>();
-    lens.keep_in_view = kBoardsInView;
-    lens.side_bands = kLandscapeColumn / kCanvasShortSide;
-    lens.widest_field_of_view = 80;
-    camera.AddComponent<TouchCamera>();
-    return camera;
-}
-
-void AddTableAndCoin(Scene& scene) {
-    Shape(scene, "table", nullptr, MeshShape::Box, {0, kTableTop - 0.02f, 0}, {1.6f, 0.04f, 1.2f},
-          {1, 1, 1, 1}, "textures/table")
-        .AddComponent<BoxCollider>();
-    // The coin waits, hidden, 3 cm above the table: thrown from flat on the table its edge
-    // strikes the top at once and one face wins two throws in three.
-    SceneObject& coin =
-        Shape(scene, "coin", nullptr, MeshShape::Cylinder, {0, kTableTop + 0.033f, 0},
-              {0.1f, 0.006f, 0.1f}, {1, 1, 1, 1}, "textures/coin_cara");
-    coin.set_tag("coin");
-    coin.AddComponent<CylinderCollider>();
-    // Still until it is thrown: the throw switches gravity on.
-    auto& body = coin.AddComponent<RigidBody>();
-    body.mass = 1;
-    body.use_gravity = false;
-    coin.GetComponent<MeshRenderer>()->back_texture =
-        scene.engine().assets().LoadTexture("textures/coin_cruz");
-}
-
-void AddSeats(Scene& scene) {
-    Place(scene, "spot1", nullptr, {1.6f, 1.5f, 0}).set_tag("spot1");
-    Place(scene, "spot2", nullptr, {-1.6f, 1.5f, 0}).set_tag("spot2");
-    Place(scene, "lookAt1", nullptr, {0.1f, 0.72f, 0});
-    Place(scene, "lookAt2", nullptr, {-0.1f, 0.72f, 0});
-}
-
-void AddBoards(Scene& scene, ControlPartida& controller) {
-    SceneObject& boards = Place(scene, "boards", nullptr, {0, 0, 0});
-    for (int b = 0; b < kRosterBoardCount; ++b) {
-        auto roster = LoadRoster(RosterPath(b));
-        if (!roster) {
-            Log("room1: board " + std::to_string(b) + " has no roster; it is left out");
-            continue;
-        }
-        controller.allP1Boards.push_back(&BuildBoard(scene, *roster, 1, &boards));
-        controller.allP2Boards.push_back(&BuildBoard(scene, *roster, 2, &boards));
-    }
-}
-
 void AddBanner(Scene& scene, SceneObject& canvas) {
     SceneObject& banner = scene.CreateObject("mensaje", &canvas);
     banner.set_tag("mensaje");
     auto& rect = banner.AddComponent<RectTransform>();
-    rect.anchor_min = rect.anchor_max = {0.5f, 0.62f};
+    // Above the hand-over card and below the headers, so it covers neither.
+    rect.anchor_min = rect.anchor_max = {0.5f, 0.74f};
     rect.size_delta = {1000, 260};
     auto& label = banner.AddComponent<TextLabel>();
     label.font_size = 84;
     label.bold = true;
     label.color = {0.8f, 0.8f, 0, 0};
+    // A dark rim keeps the yellow readable over busy cards and the pale table.
+    label.outline = {0.08f, 0.08f, 0.1f, 1};
+    label.outline_width = 5;
     banner.AddComponent<transicionMensaje>();
 }
 
@@ -101,15 +41,7 @@ SceneObject& AddCanvas(Scene& scene) {
 }  // namespace
 
 void BuildRoom1(Scene& scene) {
-    AddCamera(scene);
-    AddTableAndCoin(scene);
-    AddSeats(scene);
-
-    SceneObject& game = scene.CreateObject("GameController");
-    game.set_tag("GameController");
-    auto& controller = game.AddComponent<ControlPartida>();
-    controller.GoToTable_Stop = 0;
-    AddBoards(scene, controller);
+    ControlPartida& controller = BuildMatchTable(scene);
 
     SceneObject& ui = scene.CreateObject("UIController");
     ui.set_tag("UIController");

@@ -28,7 +28,7 @@ SceneObject& RoundButton(Scene& scene, SceneObject& parent, const char* name, Ve
 TextLabel& PanelCaption(Scene& scene, const std::string& name, SceneObject& parent, float y,
                         float width, float font_size, bool bold) {
     return UiText(scene, name, parent, {{0.5f, 0.5f}, {0, y}, {width, font_size * 2.6f}}, font_size,
-                  menu_theme::kInk, bold);
+                  theme::kInk, bold);
 }
 
 void BuildScreenPanels(Scene& scene, SceneObject& canvas, ControlInterfaz& screen,

@@ -6,8 +6,6 @@
 
 namespace fd::content {
 
-namespace theme = menu_theme;
-
 void BuildAnswerPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiStretched(scene, "panelRespuesta", canvas);
     UiBox(panel, theme::kDim, 0);

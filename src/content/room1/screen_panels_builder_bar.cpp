@@ -9,7 +9,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr float kButtonSize = 200;
 constexpr float kSpacing = 255;
 // Down the landscape column the buttons are smaller, so that the bar and the history and
@@ -63,17 +62,16 @@ void BuildButtonBar(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) 
     });
     Icon(scene, ask, "icons/question");
     screen.C_ButtonAsk = &Caption(scene, ask);
-    // Naming and the hint belong to the endgame half, reached by operation name.
     SceneObject& resolve = BarButton(scene, bar, "resolver", 1, theme::kRed, [&screen] {
         screen.ClickSound();
-        screen.Call("Resolver");
+        screen.Resolver();
     });
     Icon(scene, resolve, "icons/check");
     screen.C_ButtonResolve = &Caption(scene, resolve);
     AddCardsButton(scene, bar, screen);
     SceneObject& help = BarButton(scene, bar, "help", 3, theme::kTeal, [&screen] {
         screen.ClickSound();
-        screen.Call("ShowPanelRewarded");
+        screen.ShowPanelRewarded();
     });
     Icon(scene, help, "icons/hint");
     // The label's parent is the hint button: hiding it once the hint is used takes both.

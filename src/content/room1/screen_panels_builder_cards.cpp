@@ -10,7 +10,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kSlotSize{236, 280};
 constexpr Vec2 kGap{14, 14};
 // Upright the grid is 4 cards across and 6 down, below the headers; in landscape 6 across and

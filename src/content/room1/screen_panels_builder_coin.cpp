@@ -5,8 +5,6 @@
 
 namespace fd::content {
 
-namespace theme = menu_theme;
-
 void BuildCoinPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelCoin", canvas, "ventana", {900, 900});
     SceneObject& window = *panel.FindChild("ventana");

@@ -4,8 +4,6 @@
 
 namespace fd::content {
 
-namespace theme = menu_theme;
-
 void BuildConfirmPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelConfirm", canvas, "ventana", {900, 1000});
     SceneObject& window = *panel.FindChild("ventana");

@@ -6,8 +6,6 @@
 
 namespace fd::content {
 
-namespace theme = menu_theme;
-
 void BuildHandOverPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     // Opaque, so that the next player sees nothing of the board that is leaving.
     SceneObject& panel = UiButton(scene, "panelChangePlayer", canvas,

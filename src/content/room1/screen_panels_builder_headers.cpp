@@ -8,7 +8,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kHeaderSize{500, 200};
 constexpr float kHeaderY = -150;
 constexpr float kMarkerY = -276;

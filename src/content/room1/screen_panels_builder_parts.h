@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/common/widgets.h"
 
 namespace fd {
 class ControlInterfaz;

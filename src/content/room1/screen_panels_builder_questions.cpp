@@ -1,4 +1,5 @@
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "content/room1/screen_panels_builder_parts.h"
@@ -9,9 +10,22 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr Vec2 kCardSize{920, 1820};
 constexpr float kRowStep = 190;
+// In landscape the window is wide and its buttons stand in two columns, so that it keeps a
+// readable size on a short screen.
+constexpr Vec2 kLandscapeCard{1640, 1000};
+constexpr float kColumnX = 400;
+constexpr float kLandscapeFirstRow = -230;
+
+// Where the `index`th of a window's buttons stands in landscape: down the left column, then
+// down the right.
+Vec2 LandscapeSpot(std::size_t index, std::size_t count, float row_step) {
+    const std::size_t rows = (count + 1) / 2;
+    const bool right = index >= rows;
+    const auto row = static_cast<float>(right ? index - rows : index);
+    return {right ? kColumnX : -kColumnX, kLandscapeFirstRow - row * row_step};
+}
 
 // One question button: its code, the screen's label field and the swatch drawn beside it (a
 // colour question shows its colour; the others have none).
@@ -22,20 +36,19 @@ struct QuestionButton {
 };
 
 constexpr Color kNone{0, 0, 0, 0};
-constexpr Color kBrown{0.45f, 0.27f, 0.12f, 1};
 
 const std::vector<QuestionButton> kHair = {
-    {"hairBrown", &ControlInterfaz::C_HairBrown, kBrown},
-    {"hairBlack", &ControlInterfaz::C_HairBlack, {0.1f, 0.1f, 0.1f, 1}},
-    {"hairYellow", &ControlInterfaz::C_HairBlonde, {0.95f, 0.85f, 0.3f, 1}},
-    {"hairOrange", &ControlInterfaz::C_HairGinger, {0.9f, 0.45f, 0.1f, 1}},
+    {"hairBrown", &ControlInterfaz::C_HairBrown, theme::kSwatchBrown},
+    {"hairBlack", &ControlInterfaz::C_HairBlack, theme::kSwatchBlack},
+    {"hairYellow", &ControlInterfaz::C_HairBlonde, theme::kSwatchBlonde},
+    {"hairOrange", &ControlInterfaz::C_HairGinger, theme::kSwatchGinger},
     {"hairLong", &ControlInterfaz::C_HairLong, kNone},
     {"hairShort", &ControlInterfaz::C_HairShort, kNone},
     {"hairBald", &ControlInterfaz::C_HairBald, kNone}};
 const std::vector<QuestionButton> kEyes = {
-    {"eyesBrown", &ControlInterfaz::C_EyesBrown, kBrown},
-    {"eyesGreen", &ControlInterfaz::C_EyesGreen, {0.2f, 0.6f, 0.25f, 1}},
-    {"eyesBlue", &ControlInterfaz::C_EyesBlue, {0.2f, 0.45f, 0.85f, 1}}};
+    {"eyesBrown", &ControlInterfaz::C_EyesBrown, theme::kSwatchBrown},
+    {"eyesGreen", &ControlInterfaz::C_EyesGreen, theme::kSwatchGreen},
+    {"eyesBlue", &ControlInterfaz::C_EyesBlue, theme::kSwatchBlue}};
 const std::vector<QuestionButton> kAccessories = {
     {"accGlasses", &ControlInterfaz::C_AccGlasses, kNone},
     {"accEarrings", &ControlInterfaz::C_AccEarrings, kNone},
@@ -43,16 +56,17 @@ const std::vector<QuestionButton> kAccessories = {
     {"accHat", &ControlInterfaz::C_AccHat, kNone}};
 // Both skin buttons read the same word; their swatches tell them apart.
 const std::vector<QuestionButton> kOther = {
-    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, {0.96f, 0.85f, 0.75f, 1}},
-    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, {0.4f, 0.26f, 0.16f, 1}},
+    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, theme::kSwatchLightSkin},
+    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, theme::kSwatchDarkSkin},
     {"otherBeard", &ControlInterfaz::C_OtherBeard, kNone},
     {"otherMoustache", &ControlInterfaz::C_OtherMoustache, kNone}};
 
 // A wide pill with its label; the label field of the screen is wired to it.
-TextLabel& PillButton(Scene& scene, SceneObject& parent, const char* name, float y, Color colour,
-                      std::function<void()> action) {
+TextLabel& PillButton(Scene& scene, SceneObject& parent, const char* name, float y, Vec2 landscape,
+                      Color colour, std::function<void()> action) {
     SceneObject& button =
         UiButton(scene, name, parent, {{0.5f, 1}, {0, y}, {760, 150}}, colour, std::move(action));
+    UiLandscape(button, {{0.5f, 1}, landscape, {760, 150}});
     return UiText(scene, "label", button, {{0.5f, 0.5f}, {0, 0}, {560, 130}}, 54, theme::kWhite,
                   true);
 }
@@ -62,17 +76,18 @@ SceneObject& QuestionWindow(Scene& scene, SceneObject& canvas, const char* name,
                             TextLabel*& title) {
     SceneObject& panel = UiModal(scene, name, canvas, "ventana", kCardSize);
     SceneObject& window = *panel.FindChild("ventana");
+    UiLandscape(window, {{0.5f, 0.5f}, {0, 0}, kLandscapeCard});
     title =
         &UiText(scene, "title", window, {{0.5f, 1}, {0, -130}, {820, 170}}, 64, theme::kInk, true);
+    UiLandscape(title->object(), {{0.5f, 1}, {0, -95}, {820, 150}});
     return panel;
 }
 
 void AddBack(Scene& scene, SceneObject& window, const char* icon, std::function<void()> action) {
-    UiIconButton(scene, "back", window, {{0.5f, 0}, {0, 130}, {150, 150}}, theme::kSoft, icon,
-                 std::move(action))
-        .FindChild("icon")
-        ->GetComponent<Image>()
-        ->color = theme::kInk;
+    SceneObject& back = UiIconButton(scene, "back", window, {{0.5f, 0}, {0, 130}, {150, 150}},
+                                     theme::kSoft, icon, std::move(action));
+    back.FindChild("icon")->GetComponent<Image>()->color = theme::kInk;
+    UiLandscape(back, {{0.5f, 0}, {0, 100}, {150, 150}});
 }
 
 SceneObject& CategoryPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen,
@@ -81,12 +96,15 @@ SceneObject& CategoryPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& s
     SceneObject& panel = QuestionWindow(scene, canvas, name, title);
     SceneObject& window = *panel.FindChild("ventana");
     float y = -330;
-    for (const QuestionButton& question : questions) {
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const QuestionButton& question = questions[i];
         const std::string code = question.code;
-        TextLabel& label = PillButton(scene, window, question.code, y, colour, [&screen, code] {
-            screen.ClickSound();
-            screen.MakeQuestion(code);
-        });
+        const Vec2 landscape = LandscapeSpot(i, questions.size(), kRowStep - 20);
+        TextLabel& label =
+            PillButton(scene, window, question.code, y, landscape, colour, [&screen, code] {
+                screen.ClickSound();
+                screen.MakeQuestion(code);
+            });
         screen.*question.label = &label;
         if (question.swatch.a > 0) {
             SceneObject& swatch =
@@ -120,13 +138,16 @@ void BuildChooser(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
                       {"other", &ControlInterfaz::C_Other, theme::kGreen,
                        &ControlInterfaz::ChangeVisibilityPanelOther}};
     float y = -420;
-    for (const auto& category : categories) {
+    for (std::size_t i = 0; i < std::size(categories); ++i) {
+        const auto& category = categories[i];
         const auto open = category.open;
+        const Vec2 landscape = LandscapeSpot(i, std::size(categories), 260);
         screen.*category.label =
-            &PillButton(scene, window, category.name, y, category.colour, [&screen, open] {
-                screen.ClickSound();
-                (screen.*open)();
-            });
+            &PillButton(scene, window, category.name, y, landscape + Vec2{0, -90}, category.colour,
+                        [&screen, open] {
+                            screen.ClickSound();
+                            (screen.*open)();
+                        });
         y -= 260;
     }
     // Closing without a question returns to the bar, which also frees the camera again.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/room1/endgame_panels_builder_widgets.h"
+#include "content/common/widgets.h"
 #include "match_screen/ControlInterfaz.h"
 #include "platform/ui/fitted_content.h"
 #include "platform/ui/image.h"
@@ -11,7 +11,6 @@
 namespace fd::content {
 namespace {
 
-namespace theme = menu_theme;
 constexpr int kColumns = 4;
 constexpr int kRows = 6;
 constexpr Vec2 kSlotSize{236, 296};

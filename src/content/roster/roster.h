@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/card_attributes.h"
+#include "shared/card_attributes.h"
 
 namespace fd {
 

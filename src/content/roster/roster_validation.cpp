@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "content/roster/roster.h"
-#include "match/question_codes.h"
+#include "shared/question_codes.h"
 
 namespace fd {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string>
+
 namespace fd {
 namespace {
 
@@ -27,7 +29,9 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+// The body of the fragment shader; BOTH_SIDES (for shapes with a back or plain faces) picks the
+// picture by face, and without it the shape shows its main picture everywhere, one fetch.
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
 in vec3 v_world;
 in vec3 v_normal;
@@ -46,6 +50,7 @@ const vec3 kSky = vec3(0.47, 0.48, 0.52);
 const vec3 kGround = vec3(0.30, 0.28, 0.27);
 void main() {
     vec4 albedo = u_color;
+#ifdef BOTH_SIDES
     if (v_face < 0.5) {
         albedo *= texture(u_main, v_uv);
     } else if (v_face < 1.5) {
@@ -53,6 +58,9 @@ void main() {
     } else {
         albedo.rgb *= 0.9;
     }
+#else
+    albedo *= texture(u_main, v_uv);
+#endif
     vec3 n = normalize(v_normal);
     vec3 to_eye = normalize(u_camera_position - v_world);
     // Wrapped diffuse keeps the shadow side soft instead of black.
@@ -70,25 +78,46 @@ void main() {
 // The key light comes from above, a little from the left and from behind the viewer.
 const Vec3 kLightDirection = glm::normalize(Vec3{0.35f, -1.0f, 0.45f});
 
+// Boxes and quads show their main picture on every face.
+bool BothSides(MeshShape shape) {
+    return shape == MeshShape::Card || shape == MeshShape::Cylinder;
+}
+
 }  // namespace
 
 MeshPass::MeshPass() {
-    if (!program_.Build("mesh", kVertexShader, kFragmentShader))
+    const std::string one = std::string("#version 300 es\n") + kFragmentShader;
+    const std::string both = std::string("#version 300 es\n#define BOTH_SIDES\n") + kFragmentShader;
+    if (!programs_[0].Build("mesh", kVertexShader, one.c_str()) ||
+        !programs_[1].Build("mesh both sides", kVertexShader, both.c_str()))
         return;
-    glUseProgram(program_.id());
-    glUniform1i(program_.Uniform("u_main"), 0);
-    glUniform1i(program_.Uniform("u_back"), 1);
+    for (ShaderProgram& p : programs_) {
+        glUseProgram(p.id());
+        glUniform1i(p.Uniform("u_main"), 0);
+        glUniform1i(p.Uniform("u_back"), 1);
+    }
+    ready_ = true;
 }
 
 void MeshPass::SetFrameUniforms(const CameraView& view) {
     const glm::mat4 view_projection = view.projection * view.view;
-    glUniformMatrix4fv(program_.Uniform("u_view_projection"), 1, GL_FALSE,
-                       glm::value_ptr(view_projection));
-    glUniform3fv(program_.Uniform("u_light_direction"), 1, glm::value_ptr(kLightDirection));
-    glUniform3fv(program_.Uniform("u_camera_position"), 1, glm::value_ptr(view.position));
+    for (ShaderProgram& p : programs_) {
+        glUseProgram(p.id());
+        glUniformMatrix4fv(p.Uniform("u_view_projection"), 1, GL_FALSE,
+                           glm::value_ptr(view_projection));
+        glUniform3fv(p.Uniform("u_light_direction"), 1, glm::value_ptr(kLightDirection));
+        glUniform3fv(p.Uniform("u_camera_position"), 1, glm::value_ptr(view.position));
+    }
 }
 
 void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats) {
+    const int program = BothSides(d.shape) ? 1 : 0;
+    if (program != bound.program) {
+        glUseProgram(programs_[program].id());
+        bound.program = program;
+        ++stats.program_binds;
+    }
+    ShaderProgram& p = programs_[program];
     const int shape = static_cast<int>(d.shape);
     if (shape != bound.shape) {
         glBindVertexArray(shapes_.vertex_array(d.shape));
@@ -102,7 +131,7 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
         bound.main = main;
         ++stats.texture_binds;
     }
-    const GLuint back = textures.Get(d.back);
+    const GLuint back = program == 1 ? textures.Get(d.back) : bound.back;
     if (back != bound.back) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, back);
@@ -115,11 +144,10 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
         bound.mirrored = d.mirrored;
     }
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(program_.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(d.model));
-    glUniformMatrix3fv(program_.Uniform("u_normal_matrix"), 1, GL_FALSE,
-                       glm::value_ptr(normal_matrix));
-    glUniform4fv(program_.Uniform("u_color"), 1, glm::value_ptr(d.color));
-    glUniform1f(program_.Uniform("u_lit"), d.lit ? 1.0f : 0.0f);
+    glUniformMatrix4fv(p.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(p.Uniform("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    glUniform4fv(p.Uniform("u_color"), 1, glm::value_ptr(d.color));
+    glUniform1f(p.Uniform("u_lit"), d.lit ? 1.0f : 0.0f);
     const GLsizei count = shapes_.index_count(d.shape);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     ++stats.draw_calls;
@@ -130,8 +158,6 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
 void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats) {
     if (!ready() || !list.camera())
         return;
-    glUseProgram(program_.id());
-    ++stats.program_binds;
     SetFrameUniforms(*list.camera());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

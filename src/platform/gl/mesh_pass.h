@@ -9,19 +9,21 @@
 namespace fd {
 
 /// Draws the meshes of a draw list, lit by one soft key light, a camera fill and a sky ambient.
-/// The program is bound once; each mesh costs its uniforms and only the binds that differ from
-/// the mesh before it.
+/// Shapes with one picture on every face (boxes, quads) take a program with one texture fetch,
+/// cards and coins the one that picks front, back or plain by face; each mesh costs its
+/// uniforms and only the binds that differ from the mesh before it.
 class MeshPass {
   public:
     /// Builds the program and the shapes in the current GL context.
     MeshPass();
     /// Whether the program compiled.
-    bool ready() const { return program_.id() != 0; }
+    bool ready() const { return ready_; }
     /// Draws the list into the current viewport, with depth testing.
     void Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats);
 
   private:
     struct Bound {
+        int program = -1;
         int shape = -1;
         GLuint main = 0;
         GLuint back = 0;
@@ -30,7 +32,8 @@ class MeshPass {
     void SetFrameUniforms(const CameraView& view);
     void DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats);
 
-    ShaderProgram program_;
+    ShaderProgram programs_[2];  // one picture; by face
+    bool ready_ = false;
     ShapeMeshes shapes_;
 };
 

@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "platform/gl/fingerprint.h"
-#include "platform/utf8.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text_label.h"
+#include "platform/utf8.h"
 
 namespace fd {
 namespace {
 
 constexpr float kInvisible = 0.002f;
 constexpr int kLargestGlyphPixels = 200;
+constexpr int kOutlineCopies = 8;
 constexpr std::size_t kMaxCachedBlocks = 2048;
 
 // A pressed button darkens; one that refuses taps is greyed and half see-through.
@@ -134,13 +136,25 @@ void UiGeometry::AddText(const UiNode& node, const TextLabel& label, FontLibrary
     if (label.text.empty() || label.color.a * node.opacity < kInvisible)
         return;
     const TextBlock& block = LaidOut(label, node.size, fonts);
+    if (label.outline.a > 0 && label.outline_width > 0) {
+        // The outline is the text drawn first in the outline colour, shifted all round.
+        const float reach = label.outline_width * CanvasLayout::PixelsPerUnit(node);
+        Color ink = label.outline;
+        ink.a *= label.color.a;
+        for (int i = 0; i < kOutlineCopies; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                static_cast<float>(kOutlineCopies);
+            const Vec2 shift = reach * Vec2{std::cos(angle), std::sin(angle)};
+            for (const PlacedGlyph& g : block.glyphs)
+                AddGlyph(node, g, block.font_size, label.bold, fonts, atlas, ink, shift);
+        }
+    }
     for (const PlacedGlyph& g : block.glyphs)
-        AddGlyph(node, g, block.font_size, label.bold, fonts, atlas);
+        AddGlyph(node, g, block.font_size, label.bold, fonts, atlas, label.color, {0, 0});
 }
 
 void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_size, bool bold,
-                          FontLibrary& fonts, GlyphAtlas& atlas) {
-    const TextLabel& label = *node.object->GetComponent<TextLabel>();
+                          FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift) {
     const float ppu = CanvasLayout::PixelsPerUnit(node);
     const int pixels =
         std::clamp(static_cast<int>(std::lround(font_size * ppu)), 1, kLargestGlyphPixels);
@@ -153,7 +167,7 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
         return;
     Quad q;
     q.fill = UiFill::Glyph;
-    q.color = label.color;
+    q.color = color;
     q.color.a *= node.opacity;
     const float side = static_cast<float>(atlas.side());
     q.uv_top_left = Vec2(slot->x, slot->y) / side;
@@ -162,7 +176,7 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
     const float left = static_cast<float>(slot->left), top = static_cast<float>(slot->top);
     if (CanvasLayout::AxisAligned(node)) {
         // Straight text snaps its pen to whole pixels, so glyphs stay as sharp as drawn.
-        const Vec2 pen = glm::round(CanvasLayout::ToScreen(node, {g.x, g.baseline}));
+        const Vec2 pen = glm::round(CanvasLayout::ToScreen(node, {g.x, g.baseline}) + shift);
         const Vec2 low{pen.x + left, pen.y + top - h};
         q.corners[0] = low;
         q.corners[1] = low + Vec2{w, 0};
@@ -171,10 +185,10 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
     } else {
         const Vec2 low{g.x + left / ppu, g.baseline + (top - h) / ppu};
         const Vec2 size{w / ppu, h / ppu};
-        q.corners[0] = CanvasLayout::ToScreen(node, low);
-        q.corners[1] = CanvasLayout::ToScreen(node, low + Vec2{size.x, 0});
-        q.corners[2] = CanvasLayout::ToScreen(node, low + size);
-        q.corners[3] = CanvasLayout::ToScreen(node, low + Vec2{0, size.y});
+        q.corners[0] = CanvasLayout::ToScreen(node, low) + shift;
+        q.corners[1] = CanvasLayout::ToScreen(node, low + Vec2{size.x, 0}) + shift;
+        q.corners[2] = CanvasLayout::ToScreen(node, low + size) + shift;
+        q.corners[3] = CanvasLayout::ToScreen(node, low + Vec2{0, size.y}) + shift;
     }
     Push(q, nullptr, true);
 }
@@ -226,27 +240,31 @@ bool UiGeometry::CoversScreen(Vec2 size) const {
 }
 
 void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {
-    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
-    // cells in between lie wholly inside, where the maths would give full coverage anyway.
     const Vec2 h = q.half_size;
     const float m = std::max(q.radius, 1.0f);
-    const bool tiny = std::min(h.x, h.y) < m;
+    if (std::min(h.x, h.y) < m) {  // under two pixels across: all of it is edge
+        const UiVertex whole[4] = {VertexAt(q, -h), VertexAt(q, {h.x, -h.y}), VertexAt(q, h),
+                                   VertexAt(q, {-h.x, h.y})};
+        batcher_.Add(whole, UiShade::Rounded, texture, false);
+        return;
+    }
+    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
+    // cells in between lie wholly inside, where the maths would give full coverage anyway.
     const float xs[6] = {-h.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, h.x};
     const float ys[6] = {-h.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, h.y};
     UiVertex grid[6][6];
     for (int i = 0; i < 6; ++i) {
         for (int j = 0; j < 6; ++j)
-            grid[i][j] =
-                VertexAt(q, {xs[tiny ? (i < 3 ? 0 : 5) : i], ys[tiny ? (j < 3 ? 0 : 5) : j]});
+            grid[i][j] = VertexAt(q, {xs[i], ys[j]});
     }
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
     for (const bool inner : {false, true}) {
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
                 const bool cell_inner =
-                    !tiny && ((i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3));
-                if (cell_inner != inner || !(grid[i + 1][j].local.x > grid[i][j].local.x) ||
-                    !(grid[i][j + 1].local.y > grid[i][j].local.y))
+                    (i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3);
+                const bool empty = !(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j]);
+                if (cell_inner != inner || empty)
                     continue;
                 const UiVertex cell[4] = {grid[i][j], grid[i + 1][j], grid[i + 1][j + 1],
                                           grid[i][j + 1]};

@@ -56,7 +56,7 @@ class UiGeometry {
     void AddRawImage(const UiNode& node, const RawImage& raw);
     void AddText(const UiNode& node, const TextLabel& label, FontLibrary& fonts, GlyphAtlas& atlas);
     void AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_size, bool bold,
-                  FontLibrary& fonts, GlyphAtlas& atlas);
+                  FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
     void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);

@@ -1,10 +1,13 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <SDL.h>
 
 #include "platform/log.h"
+#include "platform/sdl/window_placement.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -56,16 +59,25 @@ void AskForGles(int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
 }
 
-// A phone-shaped default must fit the desktop, title bar included.
-void FitToDisplay(WindowOptions& o) {
-    SDL_Rect usable;
-    if (o.size_given || o.fullscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return;
-    const float room = 0.92f;
-    const float scale = std::min({1.0f, room * static_cast<float>(usable.w) / o.width,
-                                  room * static_cast<float>(usable.h) / o.height});
-    o.width = std::max(1, static_cast<int>(static_cast<float>(o.width) * scale));
-    o.height = std::max(1, static_cast<int>(static_cast<float>(o.height) * scale));
+std::optional<DesktopRect> Bounds(int (*get)(int, SDL_Rect*)) {
+    SDL_Rect r;
+    if (get(0, &r) != 0)
+        return std::nullopt;
+    return DesktopRect{r.x, r.y, r.w, r.h};
+}
+
+// The window fits the display, so no part of the game opens off-screen, and a fullscreen one
+// covers the display even where no window manager would enlarge it.
+WindowPlacement Place(const WindowOptions& o) {
+    const WindowPlacement p =
+        WindowPlacement::Of({o.width, o.height, o.fullscreen}, Bounds(SDL_GetDisplayBounds),
+                            Bounds(SDL_GetDisplayUsableBounds));
+    if (o.size_given && (p.width != o.width || p.height != o.height)) {
+        Log("window: " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+            " does not fit the display; opening at " + std::to_string(p.width) + "x" +
+            std::to_string(p.height));
+    }
+    return p;
 }
 
 }  // namespace
@@ -87,6 +99,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     // The mouse is one finger; SDL's own copies of fingers as mouse events are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL 2 reads the window's class from the environment; a value the player set stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", asked.window_class.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", asked.window_class.c_str(), 0);
     [[maybe_unused]] const SystemAllocations system;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("no display");
@@ -95,16 +110,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("no display");
     }
-    WindowOptions o = asked;
-    FitToDisplay(o);
+    const WindowOptions& o = asked;
+    const WindowPlacement place = Place(o);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (o.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     for (int samples : {o.multisamples, 0}) {
         AskForGles(samples);
-        SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        SDL_Window* window = SDL_CreateWindow(
+            o.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
+            place.y.value_or(SDL_WINDOWPOS_CENTERED), place.width, place.height, flags);
         if (!window)
             continue;
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {

@@ -13,9 +13,12 @@ namespace fd {
 /// How to open the game window.
 struct WindowOptions {
     std::string title = "Facedown";
-    int width = 540;  // points; a default size too big for the screen is scaled down
+    // The window's class (X11) or application id (Wayland): the desktop finds the game's entry,
+    // icon and launcher by it, so it must stay the desktop file's StartupWMClass.
+    std::string window_class = "facedown";
+    int width = 540;  // points; a size too big for the screen is scaled down, shape kept
     int height = 1170;
-    bool size_given = false;  // an asked-for size is kept as it is
+    bool size_given = false;  // an asked-for size that does not fit is logged
     bool fullscreen = false;
     bool hidden = false;  // for tests and measurements that need no visible window
     bool vsync = true;

@@ -5,8 +5,9 @@
 
 namespace fd {
 
-/// The root of a user interface: its children are laid out in a rectangle of
-/// `reference_size` units, scaled to fit the screen, and drawn over the 3D scene.
+/// The root of a user interface, drawn over the 3D scene: it covers the whole screen, scaled so
+/// that the shorter side of `reference_size` spans the screen's shorter side, and its children
+/// are laid out in it.
 class Canvas : public Component {
   public:
     const char* type_name() const override { return "Canvas"; }

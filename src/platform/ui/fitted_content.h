@@ -14,7 +14,11 @@ class FittedContent : public Component {
   public:
     const char* type_name() const override { return "FittedContent"; }
     nlohmann::json Fields() const override {
-        return {{"size", ToJson(size)}, {"landscape_size", ToJson(landscape_size)}};
+        return {{"size", ToJson(size)},
+                {"insets", {insets.x, insets.y, insets.z, insets.w}},
+                {"landscape_size", ToJson(landscape_size)},
+                {"landscape_insets",
+                 {landscape_insets.x, landscape_insets.y, landscape_insets.z, landscape_insets.w}}};
     }
 
     /// The box's size upright.

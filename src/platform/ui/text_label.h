@@ -24,6 +24,10 @@ class TextLabel : public Component {
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     bool bold = false;
+    /// A rim of this colour round every glyph, `outline_width` canvas units wide; it fades
+    /// with the text's own opacity. None while transparent or of width 0.
+    Color outline{0, 0, 0, 0};
+    float outline_width = 0;
 };
 
 }  // namespace fd

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/card_attributes.h"
+#include "shared/card_attributes.h"
 #include "tools/art/canvas.h"
 
 namespace fd::art {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/card_attributes.h"
+#include "shared/card_attributes.h"
 #include "tools/art/board_style.h"
 #include "tools/art/canvas.h"
 #include "tools/art/face_geometry.h"

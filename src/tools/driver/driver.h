@@ -23,6 +23,10 @@ class Driver {
     nlohmann::json Execute(const std::string& line);
     /// The commands and their argument forms, for `help`.
     nlohmann::json Help() const;
+    /// Adds a command that another host of the driver offers, such as the window's; `run` gets
+    /// the command's words after its name.
+    void Extend(const std::string& name, const std::string& usage,
+                std::function<nlohmann::json(const std::vector<std::string>&)> run);
 
   private:
     /// The words of a command after its name ("quoted words" stay whole) and the raw text

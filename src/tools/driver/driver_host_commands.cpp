@@ -11,6 +11,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/driver_arguments.h"
 
 namespace fd {
 namespace {
@@ -107,8 +108,9 @@ void Driver::DefineHostCommands() {
            "(on) or are granted at once (off)",
            [this](const Args& a) {
                const bool on = OnOff(a.at(0));
-               const float seconds =
-                   a.words.size() > 1 ? static_cast<float>(std::stod(a.at(1))) : 5.0f;
+               const float seconds = a.words.size() > 1
+                                         ? static_cast<float>(driver_arguments::Number(a.at(1)))
+                                         : 5.0f;
                if (!(seconds > 0 && seconds < 3600))
                    throw ConditionError("a video lasts more than 0 and less than 3600 seconds");
                content::UseVideoStandIn(engine_, Host(), on, seconds);

@@ -108,6 +108,11 @@ nlohmann::json UnreachableButtons(Engine& engine) {
     return blocked;
 }
 
+void Driver::Extend(const std::string& name, const std::string& usage,
+                    std::function<nlohmann::json(const std::vector<std::string>&)> run) {
+    Define(name, usage, [run = std::move(run)](const Args& a) { return run(a.words); });
+}
+
 void Driver::DefineViewCommands() {
     Define("tap",
            "tap PATH: a finger's tap at the centre of the widget at PATH; prints whether its "

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "match/card_attributes.h"
+#include "shared/card_attributes.h"
 
 namespace fd {
 

@@ -1,4 +1,4 @@
-#include "match/question_codes.h"
+#include "shared/question_codes.h"
 
 namespace fd {
 
