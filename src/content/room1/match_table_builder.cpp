@@ -10,6 +10,7 @@
 #include "platform/physics/cylinder_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd::content {
 namespace {
@@ -27,6 +28,7 @@ SceneObject& AddCamera(Scene& scene) {
     auto& lens = camera.AddComponent<Camera>();
     lens.keep_in_view = kBoardsInView;
     lens.side_bands = kLandscapeColumn / kCanvasShortSide;
+    lens.side_bands_full_aspect = CanvasLayout::kLandscapeWidth / kCanvasShortSide;
     lens.widest_field_of_view = 80;
     camera.AddComponent<TouchCamera>();
     return camera;
