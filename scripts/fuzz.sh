@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UBSan) and runs each from its
-# committed seed corpus for a fixed time, all at once. New inputs go to build/fuzz/found/, never
-# into the committed corpus; a crash leaves its input in build/fuzz/artifacts/ and fails the run.
+# committed seed corpus for a fixed time, all at once, from a fixed random seed. New inputs go to
+# build/fuzz/found/, never into the committed corpus; a crash leaves its input in
+# build/fuzz/artifacts/ and fails the run.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: 20 seconds, every target)
 # A longer hunt on one target: scripts/fuzz.sh 3600 roster_loader
 set -euo pipefail
@@ -19,7 +20,7 @@ pids=()
 for t in "${targets[@]}"; do
     mkdir -p "build/fuzz/found/$t"
     ASAN_OPTIONS=detect_leaks=1 "build/fuzz/fuzz/${t}_fuzz" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
+        -seed=1 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
         -artifact_prefix="build/fuzz/artifacts/$t-" \
         "build/fuzz/found/$t" "fuzz/corpus/$t" >"build/fuzz/$t.log" 2>&1 &
     pids+=($!)

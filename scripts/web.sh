@@ -121,6 +121,7 @@ build_deps() {
         fetch_sources "$sources"
         bash "$root/scripts/web/build_deps.sh" "$sources" "$prefix"
         touch "$prefix/.complete"
+        rm -rf "$sources"  # a whole prefix never needs its sources again
     fi
     export FACEDOWN_WEB_DEPS="$prefix"
 }

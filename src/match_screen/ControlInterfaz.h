@@ -271,6 +271,8 @@ class ControlInterfaz : public Component, public MatchScreenPort {
     void CopiaFichas_InterfaceToTablero();
     void BajarFichasDescartadasCPU();
     void DrawSlot(SceneObject& slot, bool crossed);
+    /// Shows the naming look of the card panel while `resolviendo`, and hides it otherwise.
+    void DrawNamingMode();
     void PassTurnAfterCards();
     bool HintOffered(int side, int remaining) const;
     // Turns (ControlInterfaz_turns.cpp).

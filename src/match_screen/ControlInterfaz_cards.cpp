@@ -15,6 +15,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "texts/Diccionario.h"
 
 namespace fd {
 namespace {
@@ -79,6 +80,7 @@ void ControlInterfaz::ChangeVisibilityPanelFichas() {
         SetShown(panelHistorial, false, "panelHistorial");
         SetShown(panelPreguntas, false, "panelPreguntas");
         CopiaFichas_TableroToInterface();
+        DrawNamingMode();
         return;
     }
     SetShown(panelFichas, false, "panelFichas");
@@ -89,6 +91,19 @@ void ControlInterfaz::ChangeVisibilityPanelFichas() {
         PassTurnAfterCards();
     }
     resolviendo = false;
+}
+
+void ControlInterfaz::DrawNamingMode() {
+    SceneObject* naming = wiring::Child(panelFichas, "naming", "panelFichas");
+    SetShown(naming, resolviendo, "panelFichas/naming");
+    SetShown(wiring::Child(panelFichas, "close/namingIcon", "panelFichas"), resolviendo,
+             "panelFichas/close/namingIcon");
+    if (!resolviendo)
+        return;
+    // Set at each opening, so the texts follow the language in use.
+    wiring::SetTextAt(naming, "titleBox/title", Diccionario::TitleResolve(), "panelFichas/naming");
+    wiring::SetTextAt(naming, "adviceBox/advice", Diccionario::ResolveAdvice(),
+                      "panelFichas/naming");
 }
 
 void ControlInterfaz::PassTurnAfterCards() {

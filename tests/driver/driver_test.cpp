@@ -114,6 +114,17 @@ TEST_F(DriverTest, ArgumentsThatCouldHangOrOverflowAnswerWithAnError) {
     EXPECT_TRUE(driver.Execute("timescale 0").value("ok", false));
 }
 
+// Each level once escaped the whole answer below it again, doubling it: a few dozen levels
+// never finished.
+TEST_F(DriverTest, NestedFailingExpectsAnswerWithAShortError) {
+    std::string line = "fly away";
+    for (int level = 0; level < 12; ++level)
+        line = "expect /x 1 " + line;
+    const std::string error = ErrorOf(line);
+    EXPECT_NE(error.find("unknown command fly"), std::string::npos);
+    EXPECT_LT(error.size(), 2000u);
+}
+
 TEST_F(DriverTest, BytesThatAreNotUtf8AreAnErrorInALineAndReplacedInAStoredText) {
     for (const char* line : {"set LANGUAGE text \xff\xfe", "get \xc3", "text \xed\xa0\x80",
                              "load \xf8\x88\x80\x80\x80"}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "endgame_fixture.h"
 #include "texts/Diccionario.h"
 #include "texts/format_text.h"
@@ -129,6 +131,35 @@ TEST_F(EndgameResultTest, CancellingAsksAgainAndClosingTheCardsLeavesTheTurnAlon
     EXPECT_FALSE(Shown("Canvas/panelGameResult"));
     Screen().CambiarEstadoFichaInterfaz("2");
     EXPECT_FALSE(Shown("Canvas/panelConfirmResolver")) << "naming ended with the panel";
+}
+
+TEST_F(EndgameResultTest, OnlyNamingShowsTheResolveTitleOnTheCardPanel) {
+    const struct {
+        const char* name;
+        std::vector<const char*> taps;
+        bool naming;
+    } cases[] = {
+        {"opened by resolver", {"Canvas/panelJuego/resolver"}, true},
+        {"opened for looking", {"Canvas/panelJuego/zoomCards"}, false},
+        {"looking after naming was given up",
+         {"Canvas/panelJuego/resolver", "Canvas/panelFichas/close", "Canvas/panelJuego/zoomCards"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPlaying(1, 1);
+        for (const char* tap : c.taps)
+            ASSERT_TRUE(Tap(tap)) << tap;
+        ASSERT_TRUE(Shown("Canvas/panelFichas"));
+        EXPECT_EQ(Shown("Canvas/panelFichas/naming"), c.naming);
+        EXPECT_EQ(Shown("Canvas/panelFichas/close/namingIcon"), c.naming);
+        if (c.naming) {
+            EXPECT_EQ(Text("Canvas/panelFichas/naming/titleBox/title"),
+                      Diccionario::TitleResolve());
+            EXPECT_EQ(Text("Canvas/panelFichas/naming/adviceBox/advice"),
+                      Diccionario::ResolveAdvice());
+        }
+    }
 }
 
 TEST_F(EndgameResultTest, OnTheComputersTurnResolverOpensNothing) {

@@ -8,6 +8,7 @@
 #include "match_screen/ControlInterfaz.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/ui/text_label.h"
 #include "screen_checks.h"
 #include "support/layout_checks.h"
@@ -120,7 +121,11 @@ struct MatchWindow : testing::WindowHarness {
     // screen, and in landscape between the side columns.
     void ExpectBoardsInView() {
         const bool wide = screen().x > screen().y;
-        const float column = wide ? screen().y * 0.5f : 0;
+        // The side columns are half a screen height wide, less where a nearly square screen
+        // shrinks the interface to fit the landscape width.
+        const float shrink =
+            std::min(1.0f, screen().x / screen().y * 1080 / CanvasLayout::kLandscapeWidth);
+        const float column = wide ? screen().y * 0.5f * shrink : 0;
         for (const char* board : {"boards/board0_p1", "boards/board0_p2"}) {
             const SceneObject* base = scene().FindPath(std::string(board) + "/base");
             ASSERT_NE(base, nullptr);
@@ -226,7 +231,7 @@ TEST_F(LiveResize, TurningTheScreenMidMatchKeepsThePanelOpenAndTheMatchGoesOn) {
     ExpectScreen("resize_landscape_hair");
     const Vec2 header = CentreOf("Canvas/panelCPU");
     EXPECT_LT(header.x, 768 * 0.5f) << "in the left column";
-    EXPECT_GT(header.y, 250) << "under the player's header";
+    EXPECT_GT(header.y, CentreOf("Canvas/panelPlayer").y + 50) << "under the player's header";
 
     Click("Canvas/panelHair/ventana/hairBrown");
     ASSERT_TRUE(Shown("Canvas/panelConfirm")) << "the tap landed on the question";

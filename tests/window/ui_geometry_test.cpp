@@ -209,7 +209,39 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
                 EXPECT_TRUE(in_middle_column || in_middle_row);
             }
         }
-        EXPECT_NEAR(area, c.size.x * c.size.y / 4, 0.01f);  // half a pixel per canvas unit
+        // Half a pixel per canvas unit, and the soft rim half a pixel beyond each side.
+        EXPECT_NEAR(area, (c.size.x / 2 + 1) * (c.size.y / 2 + 1), 0.01f);
+    }
+}
+
+TEST_F(UiGeometryTest, TheSoftRimIsDrawnWhereARoundedShapeTouchesEachSide) {
+    const struct {
+        const char* name;
+        Vec2 size;
+        float radius;
+    } cases[] = {
+        {"a disc", {250, 250}, 125}, {"a pill", {400, 200}, 100}, {"a card", {400, 200}, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build([&c](Scene& s, SceneObject& canvas) {
+            Widget(s, canvas, "round", {0.5f, 0.5f}, {0, 0}, c.size)
+                .AddComponent<Image>()
+                .corner_radius = c.radius;
+        });
+        Draw();
+        const Vec2 h = geometry.vertices().front().half_size;
+        // A quarter pixel outside the middle of each side the edge still gives a quarter cover.
+        for (const Vec2 outside : {Vec2{h.x + 0.25f, 0}, Vec2{-h.x - 0.25f, 0},
+                                   Vec2{0, h.y + 0.25f}, Vec2{0, -h.y - 0.25f}}) {
+            bool drawn = false;
+            for (std::size_t i = 0; i < geometry.vertices().size(); i += 4) {
+                const Vec2 low = geometry.vertices()[i].local,
+                           high = geometry.vertices()[i + 2].local;
+                drawn = drawn || (glm::all(glm::greaterThanEqual(outside, glm::min(low, high))) &&
+                                  glm::all(glm::lessThanEqual(outside, glm::max(low, high))));
+            }
+            EXPECT_TRUE(drawn) << outside.x << ", " << outside.y;
+        }
     }
 }
 

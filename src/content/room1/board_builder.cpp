@@ -40,9 +40,12 @@ void AddCards(Scene& scene, SceneObject& board, const Roster& roster) {
     }
 }
 
-// The secret card faces its owner's seat; the opponent's seat sees the board's card back.
+// The secret card faces its owner's seat; the opponent's seat sees the board's card back. It
+// stands on the table before the board's right end, close enough to the middle to stay in
+// sight on a tall screen and far enough forward that, seen from the seat, it ends below the
+// front row.
 void AddSecretCard(Scene& scene, SceneObject& board, const std::string& folder) {
-    SceneObject& own = Place(scene, "fichaPropia", &board, {0.40f, 0.0f, -0.10f}, {0, -20, 0});
+    SceneObject& own = Place(scene, "fichaPropia", &board, {0.24f, 0.0f, -0.20f}, {0, -20, 0});
     SceneObject& card =
         Place(scene, "carta", &own, {0, kCardSize.y * 0.6f, 0}, {0, 0, 0}, kCardSize * 1.2f);
     auto& renderer = card.AddComponent<MeshRenderer>();

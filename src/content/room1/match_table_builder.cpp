@@ -10,12 +10,14 @@
 #include "platform/physics/cylinder_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas_layout.h"
 
 namespace fd::content {
 namespace {
 
 constexpr float kTableTop = 0.75f;
 constexpr Vec2 kBoardsInView{33, 25};
+constexpr float kCoinDrawnWider = 1.8f;
 
 SceneObject& AddCamera(Scene& scene) {
     // Starts away down the table's length and glides along +z to z = 0 (GoToTable_Stop).
@@ -26,6 +28,7 @@ SceneObject& AddCamera(Scene& scene) {
     auto& lens = camera.AddComponent<Camera>();
     lens.keep_in_view = kBoardsInView;
     lens.side_bands = kLandscapeColumn / kCanvasShortSide;
+    lens.side_bands_full_aspect = CanvasLayout::kLandscapeWidth / kCanvasShortSide;
     lens.widest_field_of_view = 80;
     camera.AddComponent<TouchCamera>();
     return camera;
@@ -38,15 +41,19 @@ void AddTableAndCoin(Scene& scene) {
     // The coin waits, hidden, 3 cm above the table: thrown from flat on the table its edge
     // strikes the top at once and one face wins two throws in three.
     SceneObject& coin =
-        Shape(scene, "coin", nullptr, MeshShape::Cylinder, {0, kTableTop + 0.033f, 0},
-              {0.1f, 0.006f, 0.1f}, {1, 1, 1, 1}, "textures/coin_cara");
+        Place(scene, "coin", nullptr, {0, kTableTop + 0.033f, 0}, {0, 0, 0}, {0.1f, 0.006f, 0.1f});
     coin.set_tag("coin");
     coin.AddComponent<CylinderCollider>();
     // Still until it is thrown: the throw switches gravity on.
     auto& body = coin.AddComponent<RigidBody>();
     body.mass = 1;
     body.use_gravity = false;
-    coin.GetComponent<MeshRenderer>()->back_texture =
+    // Drawn wider than it falls, so the short flight reads from the far end of the table; the
+    // collider keeps the coin's own size and every seeded throw lands as before.
+    SceneObject& face =
+        Shape(scene, "face", &coin, MeshShape::Cylinder, {0, 0, 0},
+              {kCoinDrawnWider, 1, kCoinDrawnWider}, {1, 1, 1, 1}, "textures/coin_cara");
+    face.GetComponent<MeshRenderer>()->back_texture =
         scene.engine().assets().LoadTexture("textures/coin_cruz");
 }
 

@@ -19,6 +19,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // In landscape the two characters stand left and right of the badges, over the reward.
 constexpr Vec2 kLandscapeContent{1920, 1180};  // a little taller than a screen, for margins
 
+// The heights, from the top, between which the title stands clear of confetti.
+constexpr Vec2 kTitleBand{-370, -90};
+
 // Paper scraps over the top of the screen, scattered by a fixed rule so every win looks alike.
 void AddConfetti(Scene& scene, SceneObject& panel) {
     SceneObject& confetti = UiStretched(scene, "confetti", panel);
@@ -27,6 +30,9 @@ void AddConfetti(Scene& scene, SceneObject& panel) {
     for (int i = 0; i < 30; ++i) {
         const float x = static_cast<float>((i * 367) % 1040) - 520;
         const float y = -80 - static_cast<float>((i * 211) % 880);
+        // None falls across the title.
+        if (y > kTitleBand.x && y < kTitleBand.y)
+            continue;
         SceneObject& scrap =
             UiObject(scene, "scrap" + std::to_string(i), confetti, {kTop, {x, y}, {26, 44}});
         scrap.transform().set_local_rotation(QuatFromEuler({0, 0, static_cast<float>(i * 47)}));

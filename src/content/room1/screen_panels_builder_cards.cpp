@@ -20,8 +20,11 @@ constexpr Vec2 kContent{1080, 2000};
 constexpr Vec2 kLandscapeContent{1540, 1380};
 constexpr float kHeadersBottom = 300;
 constexpr float kCloseY = 118;
+constexpr Vec2 kCloseSize{420, 140};
 constexpr float kGridCentreY = 70;  // above the content's centre
 constexpr float kLandscapeGridCentreY = 90;
+constexpr Color kNamingFrame{0.5f, 0.07f, 0.1f, 0.75f};
+constexpr Color kNamingPill{0.3f, 0.03f, 0.06f, 1};
 
 Vec2 SlotPlace(int number, int columns, float centre_y) {
     const int index = number - 1;
@@ -55,6 +58,25 @@ void AddSlot(Scene& scene, SceneObject& panel, ControlInterfaz& screen, int numb
     mark.SetActive(false);
 }
 
+// Shown only while the panel is open for naming: a deep red frame behind the grid, the panel's
+// title and the warning on either side of the close button, and a cancel mark over that button,
+// so picking a character never looks like lowering cards.
+void AddNamingMode(Scene& scene, SceneObject& panel) {
+    SceneObject& naming = UiObject(scene, "naming", panel, {{0.5f, 0.5f}, {0, 0}, kContent});
+    UiLandscape(naming, {{0.5f, 0.5f}, {0, 0}, kLandscapeContent});
+    UiBox(UiStretched(scene, "frame", naming), kNamingFrame, 40).takes_touches = false;
+    SceneObject& title = UiObject(scene, "titleBox", naming, {{0, 0}, {175, kCloseY}, {310, 140}});
+    UiLandscape(title, {{0, 0}, {330, kCloseY}, {400, 140}});
+    UiBox(title, kNamingPill, 30).takes_touches = false;
+    UiText(scene, "title", title, {{0.5f, 0.5f}, {0, 0}, {290, 120}}, 60, theme::kGold, true);
+    SceneObject& advice =
+        UiObject(scene, "adviceBox", naming, {{1, 0}, {-175, kCloseY}, {310, 140}});
+    UiLandscape(advice, {{1, 0}, {-330, kCloseY}, {400, 140}});
+    UiBox(advice, kNamingPill, 30).takes_touches = false;
+    UiText(scene, "advice", advice, {{0.5f, 0.5f}, {0, 0}, {290, 124}}, 34, theme::kWhite, true);
+    naming.SetActive(false);
+}
+
 }  // namespace
 
 void BuildCardPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
@@ -65,14 +87,20 @@ void BuildCardPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) 
     content.insets = {0, 0, 0, kHeadersBottom};
     content.landscape_size = kLandscapeContent;
     content.landscape_insets = {kLandscapeColumn, 0, 0, 0};
+    AddNamingMode(scene, panel);
     for (int number = 1; number <= 24; ++number)
         AddSlot(scene, panel, screen, number);
-    SceneObject& close = UiButton(scene, "close", panel, {{0.5f, 0}, {0, kCloseY}, {420, 140}},
+    SceneObject& close = UiButton(scene, "close", panel, {{0.5f, 0}, {0, kCloseY}, kCloseSize},
                                   theme::kGreen, [&screen] {
                                       screen.ClickSound();
                                       screen.ChangeVisibilityPanelFichas();
                                   });
     UiPicture(scene, "icon", close, {{0.5f, 0.5f}, {0, 0}, {96, 96}}, "icons/check");
+    // While naming, closing gives the naming up: a red cancel mark instead of the tick.
+    SceneObject& give_up = UiStretched(scene, "namingIcon", close);
+    UiBox(give_up, theme::kRed, kCloseSize.y / 2).takes_touches = false;
+    UiPicture(scene, "icon", give_up, {{0.5f, 0.5f}, {0, 0}, {96, 96}}, "icons/cancel");
+    give_up.SetActive(false);
     panel.SetActive(false);
     screen.panelFichas = &panel;
 }

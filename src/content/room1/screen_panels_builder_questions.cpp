@@ -33,6 +33,7 @@ struct QuestionButton {
     const char* code;
     TextLabel* ControlInterfaz::*label;
     Color swatch;
+    const char* face = nullptr;  // a face in the asked-for colour, drawn instead of the swatch
 };
 
 constexpr Color kNone{0, 0, 0, 0};
@@ -54,10 +55,11 @@ const std::vector<QuestionButton> kAccessories = {
     {"accEarrings", &ControlInterfaz::C_AccEarrings, kNone},
     {"accHair", &ControlInterfaz::C_AccHair, kNone},
     {"accHat", &ControlInterfaz::C_AccHat, kNone}};
-// Both skin buttons read the same word; their swatches tell them apart.
+// Both skin buttons read the same word; a face of each skin tone, large on a white disc, tells
+// them apart.
 const std::vector<QuestionButton> kOther = {
-    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, theme::kSwatchLightSkin},
-    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, theme::kSwatchDarkSkin},
+    {"otherSkinWhite", &ControlInterfaz::C_OtherSkinW, theme::kSwatchLightSkin, "icons/skinblanco"},
+    {"otherSkinBlack", &ControlInterfaz::C_OtherSkinB, theme::kSwatchDarkSkin, "icons/skinnegro"},
     {"otherBeard", &ControlInterfaz::C_OtherBeard, kNone},
     {"otherMoustache", &ControlInterfaz::C_OtherMoustache, kNone}};
 
@@ -106,7 +108,12 @@ SceneObject& CategoryPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& s
                 screen.MakeQuestion(code);
             });
         screen.*question.label = &label;
-        if (question.swatch.a > 0) {
+        if (question.face) {
+            SceneObject& disc = UiObject(scene, "swatch", *label.object().parent(),
+                                         {{0, 0.5f}, {86, 0}, {128, 128}});
+            UiBox(disc, theme::kWhite, 64);
+            UiPicture(scene, "face", disc, {{0.5f, 0.5f}, {0, 0}, {112, 112}}, question.face);
+        } else if (question.swatch.a > 0) {
             SceneObject& swatch =
                 UiObject(scene, "swatch", *label.object().parent(), {{0, 0.5f}, {80, 0}, {90, 90}});
             UiBox(swatch, question.swatch, 45);

@@ -20,6 +20,8 @@ constexpr float kInvisible = 0.002f;
 constexpr int kLargestGlyphPixels = 200;
 constexpr int kOutlineCopies = 8;
 constexpr std::size_t kMaxCachedBlocks = 2048;
+// How far a rounded edge's one-pixel softening reaches outside it, in pixels.
+constexpr float kSoftEdge = 0.5f;
 
 // A pressed button darkens; one that refuses taps is greyed and half see-through.
 Color ButtonTint(const UiNode& node) {
@@ -242,16 +244,19 @@ bool UiGeometry::CoversScreen(Vec2 size) const {
 void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {
     const Vec2 h = q.half_size;
     const float m = std::max(q.radius, 1.0f);
+    // The edge is softened over a pixel centred on it, so the pieces reach half a pixel beyond
+    // the rectangle; cut at the rectangle, a disc would lose its soft rim where it touches a side.
+    const Vec2 o = h + kSoftEdge;
     if (std::min(h.x, h.y) < m) {  // under two pixels across: all of it is edge
-        const UiVertex whole[4] = {VertexAt(q, -h), VertexAt(q, {h.x, -h.y}), VertexAt(q, h),
-                                   VertexAt(q, {-h.x, h.y})};
+        const UiVertex whole[4] = {VertexAt(q, -o), VertexAt(q, {o.x, -o.y}), VertexAt(q, o),
+                                   VertexAt(q, {-o.x, o.y})};
         batcher_.Add(whole, UiShade::Rounded, texture, false);
         return;
     }
     // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
     // cells in between lie wholly inside, where the maths would give full coverage anyway.
-    const float xs[6] = {-h.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, h.x};
-    const float ys[6] = {-h.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, h.y};
+    const float xs[6] = {-o.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, o.x};
+    const float ys[6] = {-o.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, o.y};
     UiVertex grid[6][6];
     for (int i = 0; i < 6; ++i) {
         for (int j = 0; j < 6; ++j)

@@ -19,9 +19,12 @@ float HalfTangent(float degrees) {
 float Camera::VerticalFieldOfView(float aspect) const {
     if (keep_in_view.x <= 0 || keep_in_view.y <= 0 || aspect <= 0)
         return field_of_view;
+    float bands = side_bands;
+    if (side_bands_full_aspect > 0 && aspect < side_bands_full_aspect)
+        bands *= aspect / side_bands_full_aspect;
     float middle = aspect;
-    if (aspect > 1 && aspect - 2 * side_bands >= kNarrowestMiddle)
-        middle = aspect - 2 * side_bands;
+    if (aspect > 1 && aspect - 2 * bands >= kNarrowestMiddle)
+        middle = aspect - 2 * bands;
     // The width left for the view must hold the horizontal angle, the height the vertical one.
     const float tangent =
         std::max(HalfTangent(keep_in_view.y), HalfTangent(keep_in_view.x) / middle);

@@ -14,6 +14,7 @@ class Camera : public Component {
                 {"keep_in_view", ToJson(keep_in_view)},
                 {"widest_field_of_view", widest_field_of_view},
                 {"side_bands", side_bands},
+                {"side_bands_full_aspect", side_bands_full_aspect},
                 {"near", near_plane},
                 {"far", far_plane}};
     }
@@ -32,6 +33,10 @@ class Camera : public Component {
     /// On a screen wider than tall, the part of each side, in screen heights, that interface
     /// columns cover: what is kept in view fits between them.
     float side_bands = 0;
+    /// The proportions (width / height) from which the side bands have their full width; a
+    /// landscape screen narrower than that shrinks its interface, and the bands with it. Zero:
+    /// the bands keep their width.
+    float side_bands_full_aspect = 0;
     float near_plane = 0.01f;
     float far_plane = 100;
     Color background{0.1f, 0.1f, 0.12f, 1};

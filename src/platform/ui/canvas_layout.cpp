@@ -158,8 +158,12 @@ std::vector<UiNode> CanvasLayout::Build(const Scene& scene, Vec2 screen_size) {
 Vec2 CanvasLayout::CanvasSize(const Canvas& canvas, Vec2 screen_size) {
     const Vec2 reference = glm::max(canvas.reference_size, Vec2{1, 1});
     const Vec2 screen = glm::max(screen_size, Vec2{1, 1});
-    // Widgets keep their size across proportions: only the shorter sides are matched.
-    const float scale = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
+    // Widgets keep their size across proportions: only the shorter sides are matched. A nearly
+    // square landscape screen is also given the width the side columns need beside the table,
+    // so there the widgets shrink rather than cover the boards.
+    float scale = std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
+    if (IsLandscape(screen))
+        scale = std::min(scale, screen.x / CanvasLayout::kLandscapeWidth);
     return screen / scale;
 }
 

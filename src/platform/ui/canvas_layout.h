@@ -31,6 +31,10 @@ struct UiNode {
 /// landscape rectangle takes that place instead of its upright one.
 class CanvasLayout {
   public:
+    /// Canvas units a landscape screen is at least wide, so that side columns and what stands
+    /// between them fit: on a nearly square screen the widgets shrink rather than crowd.
+    static constexpr float kLandscapeWidth = 1920;
+
     /// The shown user-interface objects of `scene` on a screen of `screen_size` pixels.
     static std::vector<UiNode> Build(const Scene& scene, Vec2 screen_size);
     /// The size, in canvas units, of `canvas` on a screen of `screen_size` pixels.

@@ -173,7 +173,10 @@ nlohmann::json Driver::Expect(const Args& a) {
     const nlohmann::json inner =
         Execute(end == std::string::npos ? std::string{} : rest.substr(end));
     if (inner.is_null() || !inner.value("ok", false)) {
-        throw DriverError("the command failed: " + (inner.is_null() ? "(none)" : Dump(inner)));
+        // Its error alone: a whole answer, escaped once more at every nested expect, would
+        // double in size with each one.
+        throw DriverError("the command failed: " +
+                          (inner.is_null() ? "(none)" : inner.value("error", std::string())));
     }
     const nlohmann::json& result = inner["result"];
     if (!result.contains(pointer))

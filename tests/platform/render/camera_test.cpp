@@ -57,5 +57,29 @@ TEST(Camera, TheFieldOfViewStopsAtItsWidestAndIgnoresBandsThatLeaveNoRoom) {
     EXPECT_FLOAT_EQ(plain.VerticalFieldOfView(2.0f), 45);
 }
 
+// On a landscape screen narrower than the interface's full width the columns shrink with the
+// interface, so the middle they leave is wider than full-width bands would leave.
+TEST(Camera, SideBandsNarrowWithTheInterfaceOnNearlySquareScreens) {
+    Camera camera;
+    camera.keep_in_view = {30, 25};
+    camera.widest_field_of_view = 80;
+    camera.side_bands = 0.5f;
+    camera.side_bands_full_aspect = 16.0f / 9;
+    struct Case {
+        float aspect;
+        float visible_width;
+    };
+    const Case cases[] = {
+        {5.0f / 4, 5.0f / 4 * (1 - 9.0f / 16)},
+        {4.0f / 3, 4.0f / 3 * (1 - 9.0f / 16)},
+        {16.0f / 9, 16.0f / 9 - 1},
+        {2.0f, 2.0f - 1},
+    };
+    for (const Case& c : cases) {
+        const float across = HalfTangent(camera.VerticalFieldOfView(c.aspect)) * c.visible_width;
+        EXPECT_NEAR(across, HalfTangent(30), 1e-5f) << c.aspect;
+    }
+}
+
 }  // namespace
 }  // namespace fd
