@@ -49,8 +49,19 @@ std::unique_ptr<PhysicsWorld> Engine::CreatePhysicsWorld() {
 }
 
 void Engine::Post(std::function<void()> task) {
+    std::function<void()> waker;
+    {
+        std::lock_guard lock(posted_mutex_);
+        posted_.push_back(std::move(task));
+        waker = post_waker_;
+    }
+    if (waker)
+        waker();
+}
+
+void Engine::set_post_waker(std::function<void()> waker) {
     std::lock_guard lock(posted_mutex_);
-    posted_.push_back(std::move(task));
+    post_waker_ = std::move(waker);
 }
 
 bool Engine::HasPosted() {

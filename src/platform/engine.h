@@ -75,6 +75,8 @@ class Engine {
     void Post(std::function<void()> task);
     /// Whether posted work waits for the next frame.
     bool HasPosted();
+    /// Called, on the posting thread, after each `Post`: a sleeping window loop wakes for it.
+    void set_post_waker(std::function<void()> waker);
     /// Sends the game to the background or brings it back. In the background frames do nothing
     /// (no game or real time passes for timers and routines) and every sound is paused.
     void SetInBackground(bool background);
@@ -116,6 +118,7 @@ class Engine {
     Vec2 screen_size_{540, 1170};
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> post_waker_;
     std::function<void()> overlay_reader_;
     bool quit_requested_ = false;
     bool in_background_ = false;

@@ -50,6 +50,8 @@ class Scheduler {
     /// waiting for the next frame do not count: they ask for no frame of their own, and a
     /// watcher that polls once a frame must not keep an idle window drawing.
     std::optional<double> RealSecondsUntilDue() const;
+    /// Whether a routine waits for the next frame: a watcher polling for something.
+    bool HasFrameWaiters() const { return !frame_waiters_.empty(); }
     /// Runs the earliest game-time entry. The caller has set the clock to its due time.
     void RunNext();
     /// Resumes the routines waiting for the end of a frame.

@@ -179,5 +179,16 @@ TEST_F(EngineFixture, PostedTasksRunOnTheNextFrame) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(EngineFixture, PostingWakesASleepingLoopEachTimeUntilTheWakerGoes) {
+    int wakes = 0;
+    engine.set_post_waker([&] { ++wakes; });
+    engine.Post([] {});
+    engine.Post([] {});
+    EXPECT_EQ(wakes, 2);
+    engine.set_post_waker(nullptr);
+    engine.Post([] {});
+    EXPECT_EQ(wakes, 2);
+}
+
 }  // namespace
 }  // namespace fd

@@ -72,8 +72,12 @@ TEST_F(RoutineFixture, TellsTheWindowWhenItNextNeedsAFrame) {
     EXPECT_FALSE(scheduler.RealSecondsUntilDue()) << "paused: the call never comes due";
     probe->StartRoutine(WaitReal(0.75f));
     EXPECT_NEAR(*scheduler.RealSecondsUntilDue(), 0.75, 1e-6);
+    EXPECT_FALSE(scheduler.HasFrameWaiters());
     probe->StartRoutine(WaitFrame());
     EXPECT_NEAR(*scheduler.RealSecondsUntilDue(), 0.75, 1e-6) << "a frame wait asks for no frame";
+    EXPECT_TRUE(scheduler.HasFrameWaiters()) << "but it polls, so the window wakes now and then";
+    engine.Frame(0.01f);
+    EXPECT_FALSE(scheduler.HasFrameWaiters()) << "the routine ended after its frame";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct PaceCase {
 class Pacing : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(Pacing, WaitsAsLongAsNothingNeedsAFrame) {
-    const FramePacer pacer(0.016, 0.25);
+    const FramePacer pacer(0.016, 0.25, 4.0);
     EXPECT_NEAR(pacer.WaitSeconds(GetParam().activity, GetParam().since_frame_start),
                 GetParam().wait, 1e-9)
         << GetParam().what;
@@ -24,8 +24,13 @@ TEST_P(Pacing, WaitsAsLongAsNothingNeedsAFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Activity, Pacing,
     ::testing::Values(
-        PaceCase{"still scene, nothing due", {false, false, std::nullopt}, 0.004, 0.25},
-        PaceCase{"still scene, a call due later", {false, false, 2.5}, 0.004, 0.25},
+        PaceCase{"still scene, nothing due", {false, false, std::nullopt}, 0.004, 4.0},
+        PaceCase{"still scene, a call due later", {false, false, 2.5}, 0.004, 2.5},
+        PaceCase{
+            "still scene, a call due after the longest sleep", {false, false, 9.0}, 0.004, 4.0},
+        PaceCase{"a watcher polls, nothing due", {false, false, std::nullopt, true}, 0.004, 0.25},
+        PaceCase{"a watcher polls, a call due later", {false, false, 2.5, true}, 0.004, 0.25},
+        PaceCase{"a watcher polls, a call due soon", {false, false, 0.1, true}, 0.004, 0.1},
         PaceCase{"still scene, a call due soon", {false, false, 0.1}, 0.004, 0.1},
         PaceCase{"a call due at once waits for the frame slot", {false, false, 0.0}, 0.004, 0.012},
         PaceCase{"a call overdue", {false, false, -0.5}, 0.004, 0.012},

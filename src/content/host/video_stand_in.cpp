@@ -1,5 +1,6 @@
 #include "content/host/video_stand_in.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/common/widgets.h"
@@ -18,6 +19,14 @@ nlohmann::json VideoStandIn::Fields() const {
 void VideoStandIn::Start() {
     left_ = seconds;
     DrawCountdown();
+    StartRoutine(WakeEachSecond());
+}
+
+// The count goes down in Update; this wait only tells a sleeping window loop when the number
+// shown changes, so it is redrawn on time even without a clip playing.
+Routine VideoStandIn::WakeEachSecond() {
+    while (!finished_ && left_ > 0)
+        co_await WaitRealSeconds{std::max(0.001f, left_ - (std::ceil(left_) - 1))};
 }
 
 // Real time: a video plays at its own pace whatever the game's time scale.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 
 namespace fd {
@@ -37,6 +38,7 @@ class VideoStandIn : public Component {
   private:
     void Finish(bool watched);
     void DrawCountdown();
+    Routine WakeEachSecond();
 
     float left_ = 0;
     bool finished_ = false;

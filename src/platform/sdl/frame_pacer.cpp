@@ -8,7 +8,7 @@ double FramePacer::WaitSeconds(const SceneActivity& activity, double since_frame
     const double to_next_slot = std::max(0.0, frame_interval_ - since_frame_start);
     if (activity.picture_changed || activity.touching)
         return to_next_slot;
-    double wait = idle_wait_;
+    double wait = activity.polling ? idle_wait_ : still_wait_;
     if (activity.next_call_in)
         wait = std::min(wait, std::max(0.0, *activity.next_call_in));
     return std::max(wait, to_next_slot);

@@ -9,16 +9,19 @@ struct SceneActivity {
     bool picture_changed = false;        // something moved, faded or changed on screen
     bool touching = false;               // a finger is down
     std::optional<double> next_call_in;  // real seconds until the next scheduled call
+    bool polling = false;                // a routine checks something once a frame
 };
 
 /// Decides how long the window loop waits for events before it runs the next frame. While
 /// something moves, fades or is touched, frames follow at the frame rate; otherwise the loop
-/// sleeps until the next scheduled call, at most `idle_wait`, so a still menu costs almost no
-/// processor time. Waiting is cut short by any input.
+/// sleeps until the next scheduled call, at most `idle_wait` while a routine polls once a frame
+/// and at most `still_wait` otherwise, so a still screen costs almost no processor time.
+/// Waiting is cut short by any input.
 class FramePacer {
   public:
-    explicit FramePacer(double frame_interval = 1.0 / 60, double idle_wait = 0.25)
-        : frame_interval_(frame_interval), idle_wait_(idle_wait) {}
+    explicit FramePacer(double frame_interval = 1.0 / 60, double idle_wait = 0.25,
+                        double still_wait = 1.0)
+        : frame_interval_(frame_interval), idle_wait_(idle_wait), still_wait_(still_wait) {}
 
     /// Seconds to wait from now, `since_frame_start` seconds after the last frame began.
     double WaitSeconds(const SceneActivity& activity, double since_frame_start) const;
@@ -28,6 +31,7 @@ class FramePacer {
   private:
     double frame_interval_;
     double idle_wait_;
+    double still_wait_;
 };
 
 }  // namespace fd

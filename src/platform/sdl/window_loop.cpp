@@ -28,9 +28,16 @@ WindowLoop::WindowLoop(SdlWindow& window, Engine& engine, GlRenderer& renderer)
     : window_(window), engine_(engine), renderer_(renderer) {
     Prepare();
     SDL_AddEventWatch(&WindowLoop::WatchEvent, this);
+    // Work posted from another thread ends the wait at once rather than at the next wake-up.
+    engine_.set_post_waker([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
 }
 
 WindowLoop::~WindowLoop() {
+    engine_.set_post_waker(nullptr);
     SDL_DelEventWatch(&WindowLoop::WatchEvent, this);
 }
 
@@ -94,6 +101,7 @@ SceneActivity WindowLoop::Activity(Clock::time_point frame_end) const {
     Scene* scene = engine_.active_scene();
     if (!scene)
         return activity;
+    activity.polling = scene->scheduler().HasFrameWaiters();
     if (const auto due_in = scene->scheduler().RealSecondsUntilDue()) {
         const double since_frame = std::chrono::duration<double>(Clock::now() - frame_end).count();
         activity.next_call_in = *due_in - since_frame;
