@@ -87,9 +87,9 @@ fetch_sources() {
     local dir="$1"
     [[ -f "$dir/.checked" ]] && return 0
     rm -rf "$dir" && mkdir -p "$dir/files"
-    local specs=()
-    while read -r name version; do specs+=("$name=$version"); done < <(pinned)
-    (cd "$dir/files" && apt-get source --download-only -qq "${specs[@]}" >/dev/null)
+    local pinned_packages=()
+    while read -r name version; do pinned_packages+=("$name=$version"); done < <(pinned)
+    (cd "$dir/files" && apt-get source --download-only -qq "${pinned_packages[@]}" >/dev/null)
     local expected got
     expected="$(awk '{print $2}' "$hashes" | sort)"
     got="$(cd "$dir/files" && ls -1 | sort)"
