@@ -39,7 +39,9 @@ Button* OwningButton(SceneObject* object) {
     return nullptr;
 }
 
-bool TakesTaps(const Button& button) {
+}  // namespace
+
+bool UiEventSystem::TakesTaps(const Button& button) {
     if (!button.interactable || !button.active())
         return false;
     for (const SceneObject* o = &button.object(); o; o = o->parent()) {
@@ -48,8 +50,6 @@ bool TakesTaps(const Button& button) {
     }
     return true;
 }
-
-}  // namespace
 
 SceneObject* UiEventSystem::CatcherAt(Scene& scene, Vec2 screen_size, Vec2 point) {
     return CatcherAt(CanvasLayout::Build(scene, screen_size), screen_size, point);

@@ -30,6 +30,9 @@ class UiEventSystem {
     /// The object whose widget catches a touch at a screen point (pixels from the top left),
     /// or null when the touch goes through to the table.
     static SceneObject* CatcherAt(Scene& scene, Vec2 screen_size, Vec2 point);
+    /// Whether a button takes taps: interactable, active, and under no canvas group that
+    /// refuses them.
+    static bool TakesTaps(const Button& button);
     /// The same over a layout already built for a screen of `screen_size` pixels.
     static SceneObject* CatcherAt(const std::vector<UiNode>& nodes, Vec2 screen_size, Vec2 point);
 

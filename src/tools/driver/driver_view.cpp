@@ -6,9 +6,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/finger_tap.h"
+#include "platform/ui/ui_event_system.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/driver_arguments.h"
 
@@ -21,16 +21,6 @@ struct ViewError : std::runtime_error {
 
 std::string Named(const SceneObject* object) {
     return object ? object->Path() : "the table (no widget)";
-}
-
-bool TakesTaps(const Button& button) {
-    if (!button.interactable || !button.object().active_in_hierarchy())
-        return false;
-    for (const SceneObject* o = &button.object(); o; o = o->parent()) {
-        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ nlohmann::json UnreachableButtons(Engine& engine) {
     const std::vector<UiNode> nodes = CanvasLayout::Build(*scene, screen);
     for (const UiNode& node : nodes) {
         const auto* button = node.object->GetComponent<Button>();
-        if (!button || !node.interactable || !TakesTaps(*button))
+        if (!button || !node.interactable || !UiEventSystem::TakesTaps(*button))
             continue;
         const Vec2 up = CanvasLayout::ToScreen(node, node.size * 0.5f);
         const SceneObject* catcher =
