@@ -161,6 +161,7 @@ void Scene::Update() {
 
 void Scene::MarkForRemoval() {
     engine_.NoteStructureChange();
+    NoteHierarchyChange();
     removal_pending_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ class Scene {
     // Called by scene objects.
     void ComponentAdded(Component& component);
     void MarkForRemoval();
+    /// Counts a change of what is shown: an object shown, hidden, moved under another or
+    /// destroyed. Objects remember whether they are active until it changes.
+    void NoteHierarchyChange() { ++hierarchy_version_; }
+    /// The number of such changes so far, from 1.
+    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
 
   private:
     void DestroyObjectNow(SceneObject& object);
@@ -85,6 +91,7 @@ class Scene {
     std::vector<Component*> to_awake_;
     bool building_ = true;
     bool removal_pending_ = false;
+    std::uint64_t hierarchy_version_ = 1;
 };
 
 }  // namespace fd
