@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -92,6 +93,9 @@ class Scene {
     bool building_ = true;
     bool removal_pending_ = false;
     std::uint64_t hierarchy_version_ = 1;
+    std::pair<std::uint64_t, std::uint64_t> nothing_to_start_at_{};  // structure, hierarchy
+    std::vector<Component*> fixed_updaters_;  // in object order, while the structure stands
+    std::uint64_t fixed_update_version_ = ~std::uint64_t{0};  // never built
 };
 
 }  // namespace fd
