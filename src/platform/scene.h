@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -71,6 +73,11 @@ class Scene {
     // Called by scene objects.
     void ComponentAdded(Component& component);
     void MarkForRemoval();
+    /// Counts a change of what is shown: an object shown, hidden, moved under another or
+    /// destroyed. Objects remember whether they are active until it changes.
+    void NoteHierarchyChange() { ++hierarchy_version_; }
+    /// The number of such changes so far, from 1.
+    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
 
   private:
     void DestroyObjectNow(SceneObject& object);
@@ -85,6 +92,10 @@ class Scene {
     std::vector<Component*> to_awake_;
     bool building_ = true;
     bool removal_pending_ = false;
+    std::uint64_t hierarchy_version_ = 1;
+    std::pair<std::uint64_t, std::uint64_t> nothing_to_start_at_{};  // structure, hierarchy
+    std::vector<Component*> fixed_updaters_;  // in object order, while the structure stands
+    std::uint64_t fixed_update_version_ = ~std::uint64_t{0};  // never built
 };
 
 }  // namespace fd

@@ -160,6 +160,32 @@ TEST_F(EngineFixture, DestroyedObjectIsRemovedAtFrameEndWithItsCalls) {
     EXPECT_FALSE(ran);
 }
 
+// Physics steps and starts are handed only to what can use them; these changes between steps
+// must still reach every component at once.
+TEST_F(EngineFixture, PhysicsStepsAndStartsFollowObjectsShownAddedAndDestroyed) {
+    Scene& scene = *engine.active_scene();
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    Probe& late = scene.CreateObject("late", &hidden).AddComponent<Probe>();
+    engine.RunFrames(5, 0.1f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"awake"})) << "not started while hidden";
+    EXPECT_EQ(late.fixed_steps, 0);
+
+    // Shown and destroyed by calls due between two physics steps of one frame.
+    Probe* doomed = &scene.CreateObject("doomed").AddComponent<Probe>();
+    engine.Frame(0.1f);
+    const int doomed_steps = doomed->fixed_steps;
+    scene.scheduler().Call(probe, "show", 0.05f, [&] { hidden.SetActive(true); });
+    scene.scheduler().Call(probe, "destroy", 0.05f, [&] { doomed->object().Destroy(); });
+    engine.Frame(0.1f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"awake", "start"}));
+    EXPECT_EQ(doomed_steps, 5);
+    const int probe_steps = probe->fixed_steps;
+    engine.RunFrames(2, 0.1f);
+    EXPECT_EQ(late.fixed_steps, 10) << "from the frame after its start, every step";
+    EXPECT_EQ(probe->fixed_steps, probe_steps + 10);
+}
+
 TEST_F(EngineFixture, OperationsAreCalledByNameWithJsonArguments) {
     LogCapture log;
     probe->Call("Say", "hola");

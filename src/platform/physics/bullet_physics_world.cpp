@@ -79,11 +79,25 @@ void BulletPhysicsWorld::Step(float seconds) {
         return;
     for (Entry& entry : entries_)
         entry.body->PushTo(context_->world);
+    // Bodies at rest have no velocity and are not simulated by the library: while every one
+    // sleeps, a step would change nothing, and an idle table would still pay for it. Anything
+    // that could wake one (a push, a move, a support gone) has woken it in PushTo by now.
+    if (!AnyBodyAwake())
+        return;
     const float sub = seconds / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i)
         SubStep(sub);
     for (Entry& entry : entries_)
         entry.body->PullBack();
+}
+
+bool BulletPhysicsWorld::AnyBodyAwake() const {
+    const auto& bodies = context_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i) {
+        if (bodies[i]->isActive())
+            return true;
+    }
+    return false;
 }
 
 void BulletPhysicsWorld::SubStep(float seconds) {

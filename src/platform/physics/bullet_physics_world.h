@@ -35,6 +35,7 @@ class BulletPhysicsWorld : public PhysicsWorld {
     Entry* Find(const SceneObject& object);
     void BuildDirty();
     void SubStep(float seconds);
+    bool AnyBodyAwake() const;
 
     std::unique_ptr<BulletContext> context_;  // made on first use: most scenes have no bodies
     std::vector<Entry> entries_;              // in tracking order, which fixes the solver's order
