@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
     if (where == "room1" && (!fd::bench::RunScript(*game, driver, fd::bench::MatchStart()) ||
                              !fd::bench::RunScript(*game, driver, kToPlayersTurn)))
         return 1;
+    // The loop's own first frame opens the sound device, as it does at start-up: that is no
+    // part of waiting.
+    game->loop().Tick();
     SDL_InitSubSystem(SDL_INIT_TIMER);
     const auto threads_before = ThreadNanoseconds();
     const double cpu_before = CpuSeconds();

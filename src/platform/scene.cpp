@@ -143,9 +143,10 @@ void Scene::StartPending() {
     const auto versions = std::pair(engine_.structure_version(), hierarchy_version_);
     if (versions == nothing_to_start_at_)
         return;
-    ForEachActiveComponent([](Component& c) {
+    ForEachActiveComponent([this](Component& c) {
         if (c.awoken_ && !c.started_) {
             c.started_ = true;
+            ++starts_;
             c.Start();
         }
     });
@@ -154,26 +155,32 @@ void Scene::StartPending() {
     nothing_to_start_at_ = unchanged ? versions : std::pair<std::uint64_t, std::uint64_t>{};
 }
 
-void Scene::FixedUpdate() {
+bool Scene::FixedUpdate() {
     // Physics steps come many to a frame and few components use them: the others are left out
     // of the list once they have shown that they do nothing there.
-    if (fixed_update_version_ != engine_.structure_version()) {
+    // Only started components take steps, so those never shown stay out of the list too.
+    const auto version = std::pair(engine_.structure_version(), starts_);
+    if (fixed_update_version_ != version) {
         fixed_updaters_.clear();
         for (const auto& object : objects_) {
             for (const auto& c : object->components_) {
-                if (!c->no_fixed_update_)
+                if (c->started_ && !c->no_fixed_update_)
                     fixed_updaters_.push_back(c.get());
             }
         }
-        fixed_update_version_ = engine_.structure_version();
+        fixed_update_version_ = version;
     }
     // A step may add components (they start at the next frame, so need no call now) or
     // destroy objects (freed at the end of the frame): the list stays good to the end.
+    bool called = false;
     for (Component* c : fixed_updaters_) {
-        if (c->started_ && !c->no_fixed_update_ && c->object().active_in_hierarchy())
+        if (!c->no_fixed_update_ && c->object().active_in_hierarchy()) {
             c->FixedUpdate();
+            called = called || !c->no_fixed_update_;
+        }
     }
     std::erase_if(fixed_updaters_, [](const Component* c) { return c->no_fixed_update_; });
+    return called;
 }
 
 void Scene::Update() {

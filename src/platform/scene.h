@@ -66,7 +66,8 @@ class Scene {
     // Frame steps, run by the engine.
     void FinishBuilding();
     void StartPending();
-    void FixedUpdate();
+    /// Runs the physics-step updates; false when no component had anything to do there.
+    bool FixedUpdate();
     void Update();
     void RemoveDestroyed();
 
@@ -94,8 +95,10 @@ class Scene {
     bool removal_pending_ = false;
     std::uint64_t hierarchy_version_ = 1;
     std::pair<std::uint64_t, std::uint64_t> nothing_to_start_at_{};  // structure, hierarchy
-    std::vector<Component*> fixed_updaters_;  // in object order, while the structure stands
-    std::uint64_t fixed_update_version_ = ~std::uint64_t{0};  // never built
+    std::vector<Component*> fixed_updaters_;  // started ones, in object order
+    std::uint64_t starts_ = 0;                // components started so far
+    // The structure and the starts when the list was made.
+    std::pair<std::uint64_t, std::uint64_t> fixed_update_version_{~std::uint64_t{0}, 0};
 };
 
 }  // namespace fd

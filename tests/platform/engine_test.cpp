@@ -186,6 +186,49 @@ TEST_F(EngineFixture, PhysicsStepsAndStartsFollowObjectsShownAddedAndDestroyed) 
     EXPECT_EQ(probe->fixed_steps, probe_steps + 10);
 }
 
+// A world whose bodies all sleep, counting the steps it is asked for.
+class RestingWorld : public PhysicsWorld {
+  public:
+    explicit RestingWorld(std::vector<double>& steps, const GameClock& clock)
+        : steps_(steps), clock_(clock) {}
+    void Step(float) override { steps_.push_back(clock_.time()); }
+    void Track(Component&) override {}
+    void Forget(Component&) override {}
+    bool at_rest() const override { return true; }
+
+  private:
+    std::vector<double>& steps_;
+    const GameClock& clock_;
+};
+
+// Anything that runs between physics steps may wake a body, so the step after it is taken.
+TEST(EngineAtRest, AWorldAtRestIsSteppedOnlyAfterSomethingRan) {
+    std::vector<double> steps;
+    Engine* engine_ptr = nullptr;
+    EngineBackends backends;
+    backends.physics = [&] { return std::make_unique<RestingWorld>(steps, engine_ptr->clock()); };
+    Engine engine(std::move(backends));
+    engine_ptr = &engine;
+    Probe* stepper = nullptr;
+    engine.RegisterScene("table", [&](Scene& scene) {
+        stepper = &scene.CreateObject("stepper").AddComponent<Probe>();
+        stepper->object().SetActive(false);
+    });
+    engine.LoadScene("table");
+    engine.Frame(0);
+    steps.clear();
+    engine.active_scene()->scheduler().Call(stepper, "poke", 0.51f, [] {});
+    engine.Frame(1.0f);
+    ASSERT_EQ(steps.size(), 2u) << "the frame's first step and the one after the call";
+    EXPECT_NEAR(steps[0], 0.02, 1e-6);
+    EXPECT_NEAR(steps[1], 0.52, 1e-6);
+
+    steps.clear();
+    stepper->object().SetActive(true);  // a component with work at every step
+    engine.Frame(0.1f);
+    EXPECT_EQ(steps.size(), 5u);
+}
+
 TEST_F(EngineFixture, OperationsAreCalledByNameWithJsonArguments) {
     LogCapture log;
     probe->Call("Say", "hola");

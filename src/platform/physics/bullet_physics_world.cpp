@@ -75,6 +75,7 @@ void BulletPhysicsWorld::BuildDirty() {
 
 void BulletPhysicsWorld::Step(float seconds) {
     BuildDirty();
+    at_rest_ = !context_;
     if (!context_ || seconds <= 0)
         return;
     for (Entry& entry : entries_)
@@ -82,7 +83,8 @@ void BulletPhysicsWorld::Step(float seconds) {
     // Bodies at rest have no velocity and are not simulated by the library: while every one
     // sleeps, a step would change nothing, and an idle table would still pay for it. Anything
     // that could wake one (a push, a move, a support gone) has woken it in PushTo by now.
-    if (!AnyBodyAwake())
+    at_rest_ = !AnyBodyAwake();
+    if (at_rest_)
         return;
     const float sub = seconds / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i)
