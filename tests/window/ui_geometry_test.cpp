@@ -125,6 +125,27 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
     }
 }
 
+TEST_F(UiGeometryTest, OnlyRunsOfOpaquePlainQuadsAreDrawnWithoutBlending) {
+    using S = UiShade;
+    Build([this](Scene& s, SceneObject& c) {
+        Panel(s, c, "opaque").AddComponent<Image>();
+        Panel(s, c, "see-through").AddComponent<Image>().color = {1, 1, 1, 0.5f};
+        Panel(s, c, "picture").AddComponent<Image>().sprite = picture;
+        Image& round = Panel(s, c, "round").AddComponent<Image>();
+        round.corner_radius = 40;
+    });
+    Draw();
+    std::vector<std::pair<S, bool>> runs;  // shade, blended
+    for (const UiBatch& b : geometry.batches())
+        runs.emplace_back(b.shade, b.blended);
+    const std::vector<std::pair<S, bool>> expected = {{S::Flat, false},
+                                                      {S::Flat, true},
+                                                      {S::Textured, true},
+                                                      {S::Rounded, true},
+                                                      {S::Flat, false}};
+    EXPECT_EQ(runs, expected) << "the rounded rim blends, its opaque middle need not";
+}
+
 TEST_F(UiGeometryTest, OpacityMultipliesGroupsFadesAndColours) {
     Build([this](Scene& s, SceneObject& c) {
         SceneObject& group = Panel(s, c, "group");

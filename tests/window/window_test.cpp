@@ -110,6 +110,35 @@ TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
     EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
 }
 
+TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilAMeshMoves) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    const ScreenPicture drawn = Capture();  // the second frame of a still table keeps a copy
+    EXPECT_FALSE(renderer->stats().table_reused);
+    Image& button = *scene.FindPath("Canvas/button")->GetComponent<Image>();
+    button.color = {0.9f, 0.2f, 0.8f, 1};
+    const ScreenPicture copied = Capture();
+    EXPECT_TRUE(renderer->stats().table_reused);
+    EXPECT_EQ(renderer->stats().meshes, 52);
+    const Vec2 box = At("red_box");
+    EXPECT_EQ(RegionAt(copied, box, 20).mean, RegionAt(drawn, box, 20).mean);
+    EXPECT_TRUE(
+        Near(RegionAt(copied, CentreOf("Canvas/button"), 3).mean, Rgb({0.9f, 0.2f, 0.8f, 1}), 3))
+        << "the interface is drawn over the copy";
+
+    Transform& red = scene.Find("red_box")->transform();
+    red.set_position(red.position() + Vec3{0, 0.5f, 0});
+    const ScreenPicture moved = Capture();
+    EXPECT_FALSE(renderer->stats().table_reused) << "a moved mesh draws the table again";
+    EXPECT_NE(RegionAt(moved, box, 20).mean, RegionAt(drawn, box, 20).mean);
+    Capture();
+    const ScreenPicture moved_copy = Capture();
+    EXPECT_TRUE(renderer->stats().table_reused);
+    EXPECT_EQ(moved_copy.rgba, moved.rgba) << "the copy is of the moved table, pixel for pixel";
+}
+
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {
     OpenWithTestScene(900, 600);
     if (IsSkipped())

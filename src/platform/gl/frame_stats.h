@@ -8,7 +8,8 @@ struct FrameStats {
     int texture_binds = 0;
     int vertex_array_binds = 0;
     int program_binds = 0;
-    int meshes = 0;
+    int meshes = 0;             // in the table shown, drawn or copied back
+    bool table_reused = false;  // the still table was copied back from the last drawing
     int ui_quads = 0;
     int triangles = 0;
 };

@@ -97,11 +97,37 @@ void GlRenderer::Draw(const PixelRect& screen) {
     // Under an opaque full-screen panel the table could not be seen.
     const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
     if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
-        pass->Draw(meshes_, textures_, stats_);
+        DrawTable(*pass, screen);
+    else
+        table_.Forget();
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)
         textures_.Sweep();
+}
+
+std::uint64_t GlRenderer::TablePrint(const PixelRect& screen) const {
+    Fingerprint print;
+    print.Add(meshes_.fingerprint());
+    print.Add(screen);
+    for (const auto* list : {&meshes_.opaque(), &meshes_.transparent()}) {
+        for (const MeshDraw& d : *list) {
+            print.Add(d.main ? d.main->revision : 0);
+            print.Add(d.back ? d.back->revision : 0);
+        }
+    }
+    return print.value();
+}
+
+void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
+    const std::uint64_t print = TablePrint(screen);
+    if (table_.Restore(print, screen)) {
+        stats_.table_reused = true;
+        stats_.meshes = static_cast<int>(meshes_.opaque().size() + meshes_.transparent().size());
+        return;
+    }
+    pass.Draw(meshes_, textures_, stats_);
+    table_.Drawn(print, screen);
 }
 
 MeshPass* GlRenderer::ReadyMeshPass() {

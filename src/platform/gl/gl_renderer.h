@@ -10,6 +10,7 @@
 #include "platform/gl/mesh_draw_list.h"
 #include "platform/gl/mesh_pass.h"
 #include "platform/gl/pixel_rect.h"
+#include "platform/gl/table_cache.h"
 #include "platform/gl/texture_cache.h"
 #include "platform/gl/ui_geometry.h"
 #include "platform/gl/ui_pass.h"
@@ -58,6 +59,8 @@ class GlRenderer : public Renderer {
     PixelRect ScreenRect(const Scene& scene) const;
     void Draw(const PixelRect& screen);
     MeshPass* ReadyMeshPass();
+    std::uint64_t TablePrint(const PixelRect& screen) const;
+    void DrawTable(MeshPass& pass, const PixelRect& screen);
 
     std::unique_ptr<MeshPass> mesh_pass_;
     std::unique_ptr<UiPass> ui_pass_;
@@ -66,6 +69,7 @@ class GlRenderer : public Renderer {
     GlyphAtlas atlas_;
     MeshDrawList meshes_;
     UiGeometry ui_;
+    TableCache table_;
     bool fonts_tried_ = false;
     Vec2 drawable_{0, 0};
     PixelRect screen_;

@@ -11,6 +11,10 @@ constexpr int kLookBack = 16;
 // draw call of its own; a larger one waits for, or starts, a plain run.
 constexpr float kSmallPlainPixels = 128 * 128;
 
+bool Opaque(const UiVertex& v) {
+    return static_cast<UiFill>(v.fill) == UiFill::Plain && v.color.a >= 1;
+}
+
 bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b) {
     return low_a.x < high_b.x && low_b.x < high_a.x && low_a.y < high_b.y && low_b.y < high_a.y;
 }
@@ -28,8 +32,9 @@ bool UiBatcher::Suits(const UiBatch& run, const Piece& piece) {
         return run.shade == UiShade::Rounded && (!textured || !run.textured || same_texture);
     if (!textured) {
         const Vec2 size = piece.high - piece.low;
-        return run.shade == UiShade::Flat ||
-               (run.shade == UiShade::Textured && size.x * size.y <= kSmallPlainPixels);
+        if (run.shade == UiShade::Flat)
+            return run.blended != Opaque(piece.corners[0]);
+        return run.shade == UiShade::Textured && size.x * size.y <= kSmallPlainPixels;
     }
     return run.shade == UiShade::Textured && same_texture;
 }
@@ -51,6 +56,9 @@ UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
     Run& run = runs_[static_cast<std::size_t>(used_++)];
     run.batch = {};
     run.batch.shade = piece.shade;
+    // Blending costs the software rasteriser a read of every pixel beneath; an opaque colour
+    // needs none and gives the same picture.
+    run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners[0]);
     run.vertices.clear();
     run.low = piece.low;
     run.high = piece.high;

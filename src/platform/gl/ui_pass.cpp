@@ -201,7 +201,15 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
     GLuint bound = atlas_texture_;
     SetScreenSize(screen_size);
     int program = -1;
+    bool blending = true;
     for (const UiBatch& batch : geometry.batches()) {
+        if (batch.blended != blending) {
+            blending = batch.blended;
+            if (blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         if (const int shade = static_cast<int>(batch.shade); shade != program) {
             glUseProgram(programs_[shade].id());
             ++stats.program_binds;

@@ -31,6 +31,7 @@ struct UiBatch {
     bool glyph_atlas = false;
     bool textured = false;  // false while only plain quads are in it, which any texture suits
     UiShade shade = UiShade::Flat;
+    bool blended = true;  // false for a run of opaque plain quads, which overwrite what is below
     int first_quad = 0;
     int quads = 0;
 };

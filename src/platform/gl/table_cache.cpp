@@ -1,0 +1,82 @@
+#include "platform/gl/table_cache.h"
+
+namespace fd {
+
+TableCache::~TableCache() {
+    Forget();
+}
+
+void TableCache::Forget() {
+    Release();
+    kept_ = false;
+    has_last_ = false;
+}
+
+void TableCache::Release() {
+    if (framebuffer_)
+        glDeleteFramebuffers(1, &framebuffer_);
+    if (texture_)
+        glDeleteTextures(1, &texture_);
+    framebuffer_ = texture_ = 0;
+    width_ = height_ = 0;
+}
+
+bool TableCache::Allocate(int width, int height) {
+    if (texture_ && width == width_ && height == height_)
+        return true;
+    Release();
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Release();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void TableCache::Blit(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target) {
+    // The scissor would clip the copy to the window's game screen in the kept picture's frame.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height,
+                      target.x, target.y, target.x + target.width, target.y + target.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+}
+
+bool TableCache::Restore(std::uint64_t print, const PixelRect& screen) {
+    if (!kept_ || print != kept_print_ || screen.width != width_ || screen.height != height_)
+        return false;
+    Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
+    last_print_ = print;
+    return true;
+}
+
+void TableCache::Drawn(std::uint64_t print, const PixelRect& screen) {
+    const bool still = has_last_ && print == last_print_;
+    has_last_ = true;
+    last_print_ = print;
+    if (!still) {
+        kept_ = false;
+        return;
+    }
+    if (kept_ || !Allocate(screen.width, screen.height))
+        return;
+    Blit(0, framebuffer_, screen, {0, 0, width_, height_});
+    kept_ = true;
+    kept_print_ = print;
+}
+
+}  // namespace fd
