@@ -3,18 +3,37 @@
 # compressed as a web server sends it, page open to the menu's first frame beside the native
 # program's start-up to its first frame, frame time in the browser beside the native window's at
 # the same size and phase (each frame drawn and finished, on both sides), and how many settings
-# writes survive a reload. Run it alone on the machine: both sides draw on every core.
-# Builds the page (scripts/web.sh) and the native benchmarks (build/runtime-bench) first.
+# writes survive a reload. Builds the page (scripts/web.sh) and the native benchmarks
+# (build/runtime-bench) first.
+#   --cores N   measure both sides on the same N pinned cores, the last of the machine, with the
+#               native software renderer on N threads, as bench/runtime/run.sh does (default 5, a
+#               phone-class processor); 0 leaves both free to use every core
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cores=5
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --cores) cores="$2"; shift 2 ;;
+        *) echo "usage: $0 [--cores N]" >&2; exit 2 ;;
+    esac
+done
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" --cores "$cores"
 fi
 page="$root/build/web/page"
 "$root/scripts/web.sh" --test >/dev/null
 build="$root/build/runtime-bench"
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target startup_game frame_phases facedown_assets >/dev/null
+# Both sides on the same cores: the browser's rasteriser and the native one get the same processor.
+if ((cores > 0)); then
+    last=$(($(getconf _NPROCESSORS_ONLN) - 1))
+    first=$((last - cores + 1))
+    ((first >= 0)) || { echo "run.sh: only $((last + 1)) cores" >&2; exit 2; }
+    export LP_NUM_THREADS="$cores"
+    taskset -pc "$first-$last" $$ >/dev/null
+    echo "== $cores pinned cores ($first-$last), LP_NUM_THREADS=$cores"
+fi
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
