@@ -109,6 +109,21 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
              }
          },
          {{S::Textured, 3, "picture"}, {S::Textured, 3, "atlas"}}},
+        {"a run spread to both sides stands in the way only where its quads are",
+         [](UiGeometryTest& t, Scene& s, SceneObject& c) {
+             const auto picture = [&](const char* name) {
+                 Widget(s, c, name, {0.5f, 0.5f}, {0, 0}, {200, 200}).AddComponent<Image>().sprite =
+                     t.picture;
+             };
+             picture("under");
+             for (const float x : {-300.0f, 300.0f}) {
+                 Widget(s, c, "side", {0.5f, 0.5f}, {x, 0}, {200, 60})
+                     .AddComponent<TextLabel>()
+                     .text = "I";
+             }
+             picture("over");
+         },
+         {{S::Textured, 2, "picture"}, {S::Textured, 2, "atlas"}}},
         {"a rounded rectangle: its rim and corners rounded, its middle plain",
          [](UiGeometryTest&, Scene& s, SceneObject& c) {
              Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {400, 200})
