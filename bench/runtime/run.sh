@@ -98,9 +98,10 @@ idle=$(awk '{sub("%", "", $3); print $3}' <<<"$idle_line")
 figure idle_percent_room1 "$idle" 1 0.1
 
 if [[ -d "$root/build/ci" ]]; then
-    echo "== the test suite (build/ci as it stands), wall time"
+    online=$(getconf _NPROCESSORS_ONLN)
+    echo "== the test suite (build/ci as it stands), wall time on all $online cores"
     start=$(date +%s%N)
-    (cd "$root" && ctest --preset ci -j "$(nproc)" >/dev/null 2>&1) || echo "(some tests failed)"
+    (cd "$root" && ctest --preset ci -j "$online" >/dev/null 2>&1) || echo "(some tests failed)"
     figure test_suite_seconds "$(awk -v s="$start" -v e="$(date +%s%N)" 'BEGIN {print (e - s) / 1e9}')" 1 5
 fi
 

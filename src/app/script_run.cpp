@@ -20,6 +20,22 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The frames a command runs (an advance of many seconds) are not drawn, only the ones a
+// command looks at and each command's outcome: drawing them all would cost seconds of
+// rasterising pictures nobody sees.
+class ScopedDrawing {
+  public:
+    explicit ScopedDrawing(WindowedGame& game) : game_(game) {
+        game_.renderer().set_skip_drawing(false);
+    }
+    ~ScopedDrawing() { game_.renderer().set_skip_drawing(true); }
+    ScopedDrawing(const ScopedDrawing&) = delete;
+    ScopedDrawing& operator=(const ScopedDrawing&) = delete;
+
+  private:
+    WindowedGame& game_;
+};
+
 nlohmann::json Screenshot(WindowedGame& game, const std::vector<std::string>& words) {
     if (words.empty())
         throw ScriptError("screenshot needs a PNG file name");
@@ -27,6 +43,7 @@ nlohmann::json Screenshot(WindowedGame& game, const std::vector<std::string>& wo
     if (png.has_parent_path())
         std::filesystem::create_directories(png.parent_path());
     ScreenPicture picture;
+    const ScopedDrawing drawing(game);
     game.loop().Step(0, &picture);
     if (picture.width == 0 || !WritePng(png, picture))
         throw ScriptError("cannot save the screen as " + png.string());
@@ -48,6 +65,7 @@ nlohmann::json FrameTime(WindowedGame& game, const std::vector<std::string>& wor
     if (frames < 1 || frames > kMostTimedFrames)
         throw ScriptError("frametime needs a number of frames from 1 to 100000");
     std::vector<double> ms;
+    const ScopedDrawing drawing(game);
     game.renderer().set_always_draw(true);
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -78,7 +96,9 @@ int ScriptRun::Run(WindowedGame& game, const std::filesystem::path& script, std:
     // The first frame loads the menu, as the program's own first frame would.
     game.loop().Step(0);
     for (std::string line; std::getline(file, line);) {
+        game.renderer().set_skip_drawing(true);
         const nlohmann::json answer = driver.Execute(line);
+        game.renderer().set_skip_drawing(false);
         if (answer.is_null())
             continue;
         out << Dump(answer) << '\n' << std::flush;

@@ -41,8 +41,9 @@ class Component {
     virtual void Start() {}
     /// Called every frame while the component is active.
     virtual void Update() {}
-    /// Called every physics step while the component is active.
-    virtual void FixedUpdate() {}
+    /// Called every physics step while the component is active. (This default, which an
+    /// override never calls, marks the component as having nothing to do at physics steps.)
+    virtual void FixedUpdate() { no_fixed_update_ = true; }
     /// Called when the component is destroyed, before its calls are cancelled.
     virtual void OnDestroy() {}
 
@@ -159,6 +160,7 @@ class Component {
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool awoken_ = false;
     bool started_ = false;
+    bool no_fixed_update_ = false;  // skipped at physics steps from now on
     std::map<std::string, std::function<nlohmann::json(const nlohmann::json&)>> operations_;
     std::vector<MethodName> method_names_;
 };

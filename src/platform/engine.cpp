@@ -92,6 +92,7 @@ void Engine::ApplyPendingLoad() {
 void Engine::AdvanceTo(double target) {
     Scheduler& scheduler = scene_->scheduler();
     const float fixed = clock_.fixed_delta_time();
+    bool changed = true;  // by the input, posted work and updates before this frame's steps
     for (int events = 0; events < kMaxEventsPerFrame; ++events) {
         const std::optional<double> due = scheduler.NextDue();
         const bool fixed_first = !due || next_fixed_time_ <= *due;
@@ -101,11 +102,15 @@ void Engine::AdvanceTo(double target) {
         clock_.set_time(when);
         if (fixed_first) {
             clock_.set_delta_time(fixed);
-            scene_->FixedUpdate();
-            scene_->physics().Step(fixed);
+            // After a step that found everything at rest, and with nothing run since, the
+            // world has nothing to look at: a long idle frame costs one step, not hundreds.
+            if (scene_->FixedUpdate() || changed || !scene_->physics().at_rest())
+                scene_->physics().Step(fixed);
+            changed = false;
             next_fixed_time_ += fixed;
         } else {
             scheduler.RunNext();
+            changed = true;
         }
     }
     Log("engine: frame cut short after too many scheduled steps");

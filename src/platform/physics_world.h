@@ -17,6 +17,9 @@ class PhysicsWorld {
     virtual void Track(Component& component) = 0;
     /// Forgets everything a component registered (called when it is destroyed).
     virtual void Forget(Component& component) = 0;
+    /// Whether the last step found every body at rest: another step, with nothing changed
+    /// since, would change nothing either.
+    virtual bool at_rest() const { return false; }
 };
 
 /// A world in which nothing moves: for engines built without a physics backend.
@@ -25,6 +28,7 @@ class NullPhysicsWorld : public PhysicsWorld {
     void Step(float) override {}
     void Track(Component&) override {}
     void Forget(Component&) override {}
+    bool at_rest() const override { return true; }
 };
 
 }  // namespace fd

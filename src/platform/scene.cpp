@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/physics_world.h"
@@ -112,6 +113,7 @@ void Scene::ComponentAdded(Component& component) {
 
 void Scene::FinishBuilding() {
     building_ = false;
+    engine_.NoteStructureChange();  // the components below become ready to start
     // Components added by an Awake wake at once, so the list cannot grow while we walk it.
     std::vector<Component*> pending;
     pending.swap(to_awake_);
@@ -137,19 +139,48 @@ void Scene::ForEachActiveComponent(Fn fn) {
 }
 
 void Scene::StartPending() {
-    ForEachActiveComponent([](Component& c) {
+    // Nothing new can start until an object is shown or moved, or a component is added.
+    const auto versions = std::pair(engine_.structure_version(), hierarchy_version_);
+    if (versions == nothing_to_start_at_)
+        return;
+    ForEachActiveComponent([this](Component& c) {
         if (c.awoken_ && !c.started_) {
             c.started_ = true;
+            ++starts_;
             c.Start();
         }
     });
+    // A Start that showed an object or added a component may have left one behind it to start.
+    const bool unchanged = versions == std::pair(engine_.structure_version(), hierarchy_version_);
+    nothing_to_start_at_ = unchanged ? versions : std::pair<std::uint64_t, std::uint64_t>{};
 }
 
-void Scene::FixedUpdate() {
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_)
-            c.FixedUpdate();
-    });
+bool Scene::FixedUpdate() {
+    // Physics steps come many to a frame and few components use them: the others are left out
+    // of the list once they have shown that they do nothing there.
+    // Only started components take steps, so those never shown stay out of the list too.
+    const auto version = std::pair(engine_.structure_version(), starts_);
+    if (fixed_update_version_ != version) {
+        fixed_updaters_.clear();
+        for (const auto& object : objects_) {
+            for (const auto& c : object->components_) {
+                if (c->started_ && !c->no_fixed_update_)
+                    fixed_updaters_.push_back(c.get());
+            }
+        }
+        fixed_update_version_ = version;
+    }
+    // A step may add components (they start at the next frame, so need no call now) or
+    // destroy objects (freed at the end of the frame): the list stays good to the end.
+    bool called = false;
+    for (Component* c : fixed_updaters_) {
+        if (!c->no_fixed_update_ && c->object().active_in_hierarchy()) {
+            c->FixedUpdate();
+            called = called || !c->no_fixed_update_;
+        }
+    }
+    std::erase_if(fixed_updaters_, [](const Component* c) { return c->no_fixed_update_; });
+    return called;
 }
 
 void Scene::Update() {
@@ -161,6 +192,7 @@ void Scene::Update() {
 
 void Scene::MarkForRemoval() {
     engine_.NoteStructureChange();
+    NoteHierarchyChange();
     removal_pending_ = true;
 }
 
@@ -168,6 +200,7 @@ void Scene::RemoveDestroyed() {
     if (!removal_pending_)
         return;
     removal_pending_ = false;
+    engine_.NoteStructureChange();  // lists of components made since the marking hold these
     for (auto& object : objects_) {
         if (object->destroyed())
             DestroyObjectNow(*object);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -64,13 +66,19 @@ class Scene {
     // Frame steps, run by the engine.
     void FinishBuilding();
     void StartPending();
-    void FixedUpdate();
+    /// Runs the physics-step updates; false when no component had anything to do there.
+    bool FixedUpdate();
     void Update();
     void RemoveDestroyed();
 
     // Called by scene objects.
     void ComponentAdded(Component& component);
     void MarkForRemoval();
+    /// Counts a change of what is shown: an object shown, hidden, moved under another or
+    /// destroyed. Objects remember whether they are active until it changes.
+    void NoteHierarchyChange() { ++hierarchy_version_; }
+    /// The number of such changes so far, from 1.
+    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
 
   private:
     void DestroyObjectNow(SceneObject& object);
@@ -85,6 +93,12 @@ class Scene {
     std::vector<Component*> to_awake_;
     bool building_ = true;
     bool removal_pending_ = false;
+    std::uint64_t hierarchy_version_ = 1;
+    std::pair<std::uint64_t, std::uint64_t> nothing_to_start_at_{};  // structure, hierarchy
+    std::vector<Component*> fixed_updaters_;  // started ones, in object order
+    std::uint64_t starts_ = 0;                // components started so far
+    // The structure and the starts when the list was made.
+    std::pair<std::uint64_t, std::uint64_t> fixed_update_version_{~std::uint64_t{0}, 0};
 };
 
 }  // namespace fd

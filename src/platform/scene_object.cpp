@@ -20,6 +20,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     }
     if (parent_)
         std::erase(parent_->children_, this);
+    scene_.NoteHierarchyChange();
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
@@ -52,12 +53,20 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+void SceneObject::SetActive(bool active) {
+    if (active == active_self_)
+        return;
+    active_self_ = active;
+    scene_.NoteHierarchyChange();
+}
+
 bool SceneObject::active_in_hierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (!o->active_self_ || o->destroyed_)
-            return false;
+    const std::uint64_t version = scene_.hierarchy_version();
+    if (active_known_at_ != version) {
+        active_known_ = active_self_ && !destroyed_ && (!parent_ || parent_->active_in_hierarchy());
+        active_known_at_ = version;
     }
-    return true;
+    return active_known_;
 }
 
 void SceneObject::Destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ class SceneObject {
     /// Whether the object itself is shown.
     bool active_self() const { return active_self_; }
     /// Shows or hides the object (and so everything below it).
-    void SetActive(bool active) { active_self_ = active; }
-    /// Whether the object and all its parents are shown.
+    void SetActive(bool active);
+    /// Whether the object and all its parents are shown (remembered until the scene's
+    /// hierarchy next changes: every frame asks it of every object).
     bool active_in_hierarchy() const;
 
     /// Adds a component; it wakes at once unless the scene is still being built.
@@ -94,6 +96,8 @@ class SceneObject {
     std::vector<std::unique_ptr<Component>> components_;
     bool active_self_ = true;
     bool destroyed_ = false;
+    mutable std::uint64_t active_known_at_ = 0;  // the scene's hierarchy version, 0 for never
+    mutable bool active_known_ = false;
 };
 
 }  // namespace fd

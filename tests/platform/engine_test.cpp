@@ -160,6 +160,75 @@ TEST_F(EngineFixture, DestroyedObjectIsRemovedAtFrameEndWithItsCalls) {
     EXPECT_FALSE(ran);
 }
 
+// Physics steps and starts are handed only to what can use them; these changes between steps
+// must still reach every component at once.
+TEST_F(EngineFixture, PhysicsStepsAndStartsFollowObjectsShownAddedAndDestroyed) {
+    Scene& scene = *engine.active_scene();
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    Probe& late = scene.CreateObject("late", &hidden).AddComponent<Probe>();
+    engine.RunFrames(5, 0.1f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"awake"})) << "not started while hidden";
+    EXPECT_EQ(late.fixed_steps, 0);
+
+    // Shown and destroyed by calls due between two physics steps of one frame.
+    Probe* doomed = &scene.CreateObject("doomed").AddComponent<Probe>();
+    engine.Frame(0.1f);
+    const int doomed_steps = doomed->fixed_steps;
+    scene.scheduler().Call(probe, "show", 0.05f, [&] { hidden.SetActive(true); });
+    scene.scheduler().Call(probe, "destroy", 0.05f, [&] { doomed->object().Destroy(); });
+    engine.Frame(0.1f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"awake", "start"}));
+    EXPECT_EQ(doomed_steps, 5);
+    const int probe_steps = probe->fixed_steps;
+    engine.RunFrames(2, 0.1f);
+    EXPECT_EQ(late.fixed_steps, 10) << "from the frame after its start, every step";
+    EXPECT_EQ(probe->fixed_steps, probe_steps + 10);
+}
+
+// A world whose bodies all sleep, counting the steps it is asked for.
+class RestingWorld : public PhysicsWorld {
+  public:
+    explicit RestingWorld(std::vector<double>& steps, const GameClock& clock)
+        : steps_(steps), clock_(clock) {}
+    void Step(float) override { steps_.push_back(clock_.time()); }
+    void Track(Component&) override {}
+    void Forget(Component&) override {}
+    bool at_rest() const override { return true; }
+
+  private:
+    std::vector<double>& steps_;
+    const GameClock& clock_;
+};
+
+// Anything that runs between physics steps may wake a body, so the step after it is taken.
+TEST(EngineAtRest, AWorldAtRestIsSteppedOnlyAfterSomethingRan) {
+    std::vector<double> steps;
+    Engine* engine_ptr = nullptr;
+    EngineBackends backends;
+    backends.physics = [&] { return std::make_unique<RestingWorld>(steps, engine_ptr->clock()); };
+    Engine engine(std::move(backends));
+    engine_ptr = &engine;
+    Probe* stepper = nullptr;
+    engine.RegisterScene("table", [&](Scene& scene) {
+        stepper = &scene.CreateObject("stepper").AddComponent<Probe>();
+        stepper->object().SetActive(false);
+    });
+    engine.LoadScene("table");
+    engine.Frame(0);
+    steps.clear();
+    engine.active_scene()->scheduler().Call(stepper, "poke", 0.51f, [] {});
+    engine.Frame(1.0f);
+    ASSERT_EQ(steps.size(), 2u) << "the frame's first step and the one after the call";
+    EXPECT_NEAR(steps[0], 0.02, 1e-6);
+    EXPECT_NEAR(steps[1], 0.52, 1e-6);
+
+    steps.clear();
+    stepper->object().SetActive(true);  // a component with work at every step
+    engine.Frame(0.1f);
+    EXPECT_EQ(steps.size(), 5u);
+}
+
 TEST_F(EngineFixture, OperationsAreCalledByNameWithJsonArguments) {
     LogCapture log;
     probe->Call("Say", "hola");

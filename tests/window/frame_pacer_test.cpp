@@ -39,5 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"a slow frame goes straight on", {true, false, std::nullopt}, 0.030, 0.0}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
+// A long planned sleep is game time like any other; a stall beyond it is not.
+TEST(FrameSeconds, CountTheTimeSleptAsPlannedButNotAStallBeyondIt) {
+    struct Case {
+        const char* what;
+        double elapsed;
+        double planned_wait;
+        double frame;
+    };
+    for (const Case& c : {Case{"a frame at the frame rate", 0.0167, 0.012, 0.0167},
+                          Case{"a still screen slept as planned", 5.0, 5.0, 5.0},
+                          Case{"input woke it early", 0.3, 5.0, 0.3},
+                          Case{"suspended while it slept", 3600, 5.0, 6.0},
+                          Case{"a window dragged while moving", 10, 0.01, 1.01}})
+        EXPECT_NEAR(FramePacer::FrameSeconds(c.elapsed, c.planned_wait), c.frame, 1e-9) << c.what;
+}
+
 }  // namespace
 }  // namespace fd

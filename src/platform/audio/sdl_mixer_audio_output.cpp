@@ -64,18 +64,18 @@ void SdlMixerAudioOutput::Open() {
         pending_loops_.clear();
         return;
     }
-    sdl_audio_ = true;
     mix_ = MixerLibrary::Get();
-    if (!mix_) {
+    if (!mix_ || mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        if (mix_)
+            Log(std::string("audio: cannot open the sound device, playing silently (") +
+                SDL_GetError() + ")");
+        // The sound system keeps a thread looking for new devices while it is up; a game that
+        // plays silently has no use for it.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         pending_loops_.clear();
         return;
     }
-    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        Log(std::string("audio: cannot open the sound device, playing silently (") +
-            SDL_GetError() + ")");
-        pending_loops_.clear();
-        return;
-    }
+    sdl_audio_ = true;
     mix_->Init(MIX_INIT_OGG);  // a clip it cannot decode is reported when it is first played
     mix_->AllocateChannels(kChannels);
     mix_->ReserveChannels(kLoopChannels);

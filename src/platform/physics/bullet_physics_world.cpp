@@ -75,15 +75,31 @@ void BulletPhysicsWorld::BuildDirty() {
 
 void BulletPhysicsWorld::Step(float seconds) {
     BuildDirty();
+    at_rest_ = !context_;
     if (!context_ || seconds <= 0)
         return;
     for (Entry& entry : entries_)
         entry.body->PushTo(context_->world);
+    // Bodies at rest have no velocity and are not simulated by the library: while every one
+    // sleeps, a step would change nothing, and an idle table would still pay for it. Anything
+    // that could wake one (a push, a move, a support gone) has woken it in PushTo by now.
+    at_rest_ = !AnyBodyAwake();
+    if (at_rest_)
+        return;
     const float sub = seconds / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i)
         SubStep(sub);
     for (Entry& entry : entries_)
         entry.body->PullBack();
+}
+
+bool BulletPhysicsWorld::AnyBodyAwake() const {
+    const auto& bodies = context_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i) {
+        if (bodies[i]->isActive())
+            return true;
+    }
+    return false;
 }
 
 void BulletPhysicsWorld::SubStep(float seconds) {

@@ -24,6 +24,7 @@ class BulletPhysicsWorld : public PhysicsWorld {
     void Step(float seconds) override;
     void Track(Component& component) override;
     void Forget(Component& component) override;
+    bool at_rest() const override { return at_rest_; }
 
   private:
     struct Entry {
@@ -35,9 +36,11 @@ class BulletPhysicsWorld : public PhysicsWorld {
     Entry* Find(const SceneObject& object);
     void BuildDirty();
     void SubStep(float seconds);
+    bool AnyBodyAwake() const;
 
     std::unique_ptr<BulletContext> context_;  // made on first use: most scenes have no bodies
     std::vector<Entry> entries_;              // in tracking order, which fixes the solver's order
+    bool at_rest_ = false;
 };
 
 }  // namespace fd

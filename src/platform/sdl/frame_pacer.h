@@ -19,12 +19,21 @@ struct SceneActivity {
 /// Waiting is cut short by any input.
 class FramePacer {
   public:
+    /// A frame counts at most this much longer than the wait planned before it: more is a
+    /// stall (a dragged window, a suspended laptop), and the game does not jump ahead for it.
+    static constexpr double kLongestStall = 1.0;
+
     explicit FramePacer(double frame_interval = 1.0 / 60, double idle_wait = 0.25,
-                        double still_wait = 1.0)
+                        double still_wait = 5.0)
         : frame_interval_(frame_interval), idle_wait_(idle_wait), still_wait_(still_wait) {}
 
     /// Seconds to wait from now, `since_frame_start` seconds after the last frame began.
     double WaitSeconds(const SceneActivity& activity, double since_frame_start) const;
+    /// The game time a frame advances when `elapsed` real seconds passed since the last one
+    /// began and the loop had planned to wait `planned_wait` of them.
+    static double FrameSeconds(double elapsed, double planned_wait) {
+        return elapsed < planned_wait + kLongestStall ? elapsed : planned_wait + kLongestStall;
+    }
     /// Seconds between frames while something moves.
     double frame_interval() const { return frame_interval_; }
 

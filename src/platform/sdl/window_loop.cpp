@@ -12,9 +12,6 @@
 namespace fd {
 namespace {
 
-// A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most,
-// so the game does not jump ahead.
-constexpr double kLongestFrame = 1.0;
 constexpr float kCaptureStep = 1.0f / 60;
 
 bool IsPress(const SDL_Event& event) {
@@ -134,7 +131,8 @@ void WindowLoop::Run() {
         } else {
             const double since_start =
                 std::chrono::duration<double>(Clock::now() - frame_start_).count();
-            WaitForEvents(pacer_.WaitSeconds(Activity(frame_end), since_start));
+            planned_wait_ = pacer_.WaitSeconds(Activity(frame_end), since_start);
+            WaitForEvents(planned_wait_);
         }
         RunFrame();
         frame_end = Clock::now();
@@ -157,7 +155,9 @@ void WindowLoop::RunFrame() {
     frame_start_ = start;
     started_ = true;
     Prepare();
-    engine_.Frame(first ? 0.0f : static_cast<float>(std::min(elapsed, kLongestFrame)));
+    engine_.Frame(first ? 0.0f
+                        : static_cast<float>(FramePacer::FrameSeconds(elapsed, planned_wait_)));
+    planned_wait_ = 0;  // hosts that tick the loop themselves plan no wait
     if (renderer_.drew_last_frame())
         window_.Swap();
     if (first)

@@ -71,6 +71,7 @@ class WindowLoop {
     std::function<void()> after_first_frame_;
     std::function<void()> after_first_press_;
     Clock::time_point frame_start_ = Clock::now();
+    double planned_wait_ = 0;  // seconds the loop meant to sleep before the coming frame
     bool started_ = false;
     bool redrawing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/audio/sdl_mixer_audio_output.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +141,22 @@ TEST_F(SdlMixerAudioOutputTest, WithoutADeviceItIsSilentAndSaysSoOnce) {
     EXPECT_EQ(audio.PlayingCount(source), 0);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(clip.backend_data, nullptr) << "nothing is decoded without a device";
+}
+
+// A driver that starts but cannot open its device (here: a file in a missing folder) leaves
+// nothing of the sound system running, such as its thread looking for new devices.
+TEST_F(SdlMixerAudioOutputTest, ADeviceThatCannotOpenLeavesTheSoundSystemDown) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/no/such/folder/sound.raw", 1);
+    LogCapture log;
+    {
+        SdlMixerAudioOutput audio;
+        EXPECT_FALSE(audio.is_open());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("cannot open the sound device"), std::string::npos);
 }
 
 // The program opens the device after its first frame; the menu's music was asked for by then.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "physics_fixture.h"
 
 namespace fd {
@@ -158,6 +161,43 @@ TEST_F(PhysicsFixture, HiddenObjectsDoNotSimulate) {
     Simulate(0.2f);
     EXPECT_LT(box->transform().position().y, 0.9f);
     EXPECT_LT(hidden_at_start->transform().position().y, 0.9f);
+}
+
+// A table at rest is not simulated; each of these must still set a sleeping box going.
+TEST_F(PhysicsFixture, ASleepingBodyWakesWhenPushedOrSpun) {
+    struct Wake {
+        const char* what;
+        std::function<void(RigidBody&)> wake;
+        std::function<bool(const RigidBody&)> moved;
+    };
+    const Wake cases[] = {
+        {"impulse",
+         [](RigidBody& b) {
+             b.AddImpulse({0, 2, 0});
+         },
+         [](const RigidBody& b) { return b.transform().position().y > 0.1f; }},
+        {"velocity",
+         [](RigidBody& b) {
+             b.set_velocity({1, 0, 0});
+         },
+         [](const RigidBody& b) { return b.transform().position().x > 0.05f; }},
+        {"spin",
+         [](RigidBody& b) {
+             b.AddAngularVelocityChange({0, 5, 0});
+         },
+         [](const RigidBody& b) { return std::abs(b.transform().forward().x) > 1e-3f; }},
+    };
+    for (const Wake& c : cases) {
+        RigidBody* box = nullptr;
+        Load([&](Scene& s) { box = &AddBox(s, kOnTheTable); });
+        Simulate(3);  // asleep by now
+        const Vec3 rest = box->transform().position();
+        Simulate(1);
+        EXPECT_EQ(box->transform().position(), rest) << c.what << ": still while asleep";
+        c.wake(*box);
+        Simulate(0.2f);
+        EXPECT_TRUE(c.moved(*box)) << c.what;
+    }
 }
 
 TEST_F(PhysicsFixture, BodiesFallThroughAHiddenOrDestroyedTable) {
