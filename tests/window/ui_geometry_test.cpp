@@ -109,13 +109,28 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
              }
          },
          {{S::Textured, 3, "picture"}, {S::Textured, 3, "atlas"}}},
+        {"a run spread to both sides stands in the way only where its quads are",
+         [](UiGeometryTest& t, Scene& s, SceneObject& c) {
+             const auto picture = [&](const char* name) {
+                 Widget(s, c, name, {0.5f, 0.5f}, {0, 0}, {200, 200}).AddComponent<Image>().sprite =
+                     t.picture;
+             };
+             picture("under");
+             for (const float x : {-300.0f, 300.0f}) {
+                 Widget(s, c, "side", {0.5f, 0.5f}, {x, 0}, {200, 60})
+                     .AddComponent<TextLabel>()
+                     .text = "I";
+             }
+             picture("over");
+         },
+         {{S::Textured, 2, "picture"}, {S::Textured, 2, "atlas"}}},
         {"a rounded rectangle: its rim and corners rounded, its middle plain",
          [](UiGeometryTest&, Scene& s, SceneObject& c) {
              Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {400, 200})
                  .AddComponent<Image>()
                  .corner_radius = 40;
          },
-         {{S::Rounded, 20, ""}, {S::Flat, 5, ""}}},
+         {{S::Rounded, 12, ""}, {S::Flat, 5, ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,15 +212,22 @@ TEST_F(UiGeometryTest, CornerRadiusIsInPixelsAndNeverMoreThanHalfTheShortSide) {
     EXPECT_FLOAT_EQ(v.back().radius, 50);
 }
 
+// The signed distance to a rounded rectangle, as the rounded program works it out.
+float RoundedDistance(Vec2 p, Vec2 h, float r) {
+    const Vec2 q = glm::abs(p) - h + r;
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
 // The pieces of a rounded rectangle cover it exactly once, and the pieces drawn without the
-// corner maths lie where that maths gives full coverage: a pixel or more inside the edge and
-// outside the corner squares.
+// corner maths lie where that maths gives full coverage: a pixel or more inside the edge (the
+// region is convex, so a piece's corners tell), away from the sides and the corner arcs.
 TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMathsAtItsEdge) {
     const struct {
         Vec2 size;
         float radius;
         float angle;
-    } cases[] = {{{400, 200}, 40, 0}, {{400, 200}, 1000, 0}, {{26, 44}, 6, 47}, {{1, 1}, 6, 0}};
+    } cases[] = {{{400, 200}, 40, 0}, {{400, 200}, 1000, 0}, {{250, 250}, 125, 0},
+                 {{26, 44}, 6, 47},   {{8, 8}, 1, 0},        {{1, 1}, 6, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.size.x << "x" << c.size.y << " r" << c.radius);
         Build([&c](Scene& s, SceneObject& canvas) {
@@ -214,24 +236,24 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
             o.AddComponent<Image>().corner_radius = c.radius;
         });
         Draw();
-        float area = 0;
+        float area = 0, inner_area = 0;
         for (const UiBatch& b : geometry.batches()) {
             for (int q = b.first_quad; q < b.first_quad + b.quads; ++q) {
                 const UiVertex* p = &geometry.vertices()[static_cast<std::size_t>(q) * 4];
-                const Vec2 low = p[0].local, high = p[2].local, h = p[0].half_size;
+                const Vec2 low = p[0].local, high = p[2].local;
                 area += (high.x - low.x) * (high.y - low.y);
                 if (b.shade == UiShade::Rounded)
                     continue;
-                const float m = std::max(p[0].radius, 1.0f);
-                EXPECT_LE(std::max(std::abs(low.x), std::abs(high.x)), h.x - 1);
-                EXPECT_LE(std::max(std::abs(low.y), std::abs(high.y)), h.y - 1);
-                const bool in_middle_column = high.x <= h.x - m && low.x >= -h.x + m;
-                const bool in_middle_row = high.y <= h.y - m && low.y >= -h.y + m;
-                EXPECT_TRUE(in_middle_column || in_middle_row);
+                inner_area += (high.x - low.x) * (high.y - low.y);
+                for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}})
+                    EXPECT_LE(RoundedDistance(corner, p[0].half_size, p[0].radius), -1 + 1e-3f);
             }
         }
         // Half a pixel per canvas unit, and the soft rim half a pixel beyond each side.
         EXPECT_NEAR(area, (c.size.x / 2 + 1) * (c.size.y / 2 + 1), 0.01f);
+        if (c.size.x >= 250) {
+            EXPECT_GT(inner_area, 0.45f * area) << "even a disc is mostly drawn without the maths";
+        }
     }
 }
 

@@ -21,6 +21,35 @@ bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b) {
 
 }  // namespace
 
+bool UiBatcher::Run::Covers(Vec2 low, Vec2 high) const {
+    for (int i = 0; i < areas; ++i) {
+        if (Overlap(lows[i], highs[i], low, high))
+            return true;
+    }
+    return false;
+}
+
+void UiBatcher::Run::Extend(Vec2 low, Vec2 high) {
+    if (areas < kAreas) {
+        lows[areas] = low;
+        highs[areas++] = high;
+        return;
+    }
+    // The area that grows least takes the quad in.
+    int best = 0;
+    float least = 0;
+    for (int i = 0; i < kAreas; ++i) {
+        const Vec2 size = glm::max(highs[i], high) - glm::min(lows[i], low);
+        const float growth = size.x * size.y - (highs[i].x - lows[i].x) * (highs[i].y - lows[i].y);
+        if (i == 0 || growth < least) {
+            best = i;
+            least = growth;
+        }
+    }
+    lows[best] = glm::min(lows[best], low);
+    highs[best] = glm::max(highs[best], high);
+}
+
 void UiBatcher::Clear() {
     used_ = 0;
 }
@@ -44,7 +73,7 @@ int UiBatcher::RunFor(const Piece& piece) const {
         const Run& run = runs_[static_cast<std::size_t>(i)];
         if (Suits(run.batch, piece))
             return i;
-        if (Overlap(run.low, run.high, piece.low, piece.high))
+        if (run.Covers(piece.low, piece.high))
             return -1;
     }
     return -1;
@@ -60,8 +89,7 @@ UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
     // needs none and gives the same picture.
     run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners[0]);
     run.vertices.clear();
-    run.low = piece.low;
-    run.high = piece.high;
+    run.areas = 0;
     return run;
 }
 
@@ -80,8 +108,7 @@ void UiBatcher::Add(const UiVertex (&corners)[4], UiShade shade,
         run.batch.glyph_atlas = glyph_atlas;
         run.batch.textured = true;
     }
-    run.low = glm::min(run.low, low);
-    run.high = glm::max(run.high, high);
+    run.Extend(low, high);
     run.vertices.insert(run.vertices.end(), std::begin(corners), std::end(corners));
     ++run.batch.quads;
 }

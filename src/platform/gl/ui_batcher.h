@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,11 +22,17 @@ class UiBatcher {
     void Finish(std::vector<UiVertex>& vertices, std::vector<UiBatch>& batches) const;
 
   private:
+    // A run remembers where its quads lie as a few rectangles rather than one, so that a run
+    // spread over the screen (the cards of a grid) does not seem to lie under every later quad.
+    static constexpr int kAreas = 8;
     struct Run {
         UiBatch batch;
         std::vector<UiVertex> vertices;
-        Vec2 low{0, 0};
-        Vec2 high{0, 0};
+        std::array<Vec2, kAreas> lows{};
+        std::array<Vec2, kAreas> highs{};
+        int areas = 0;
+        bool Covers(Vec2 low, Vec2 high) const;
+        void Extend(Vec2 low, Vec2 high);
     };
     struct Piece {
         const UiVertex (&corners)[4];

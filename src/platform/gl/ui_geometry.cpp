@@ -253,30 +253,51 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
         batcher_.Add(whole, UiShade::Rounded, texture, false);
         return;
     }
-    // Cut on a grid: the one-pixel rim and the corner squares take the distance maths; the
-    // cells in between lie wholly inside, where the maths would give full coverage anyway.
-    const float xs[6] = {-o.x, -h.x + 1, -h.x + m, h.x - m, h.x - 1, o.x};
-    const float ys[6] = {-o.y, -h.y + 1, -h.y + m, h.y - m, h.y - 1, o.y};
-    UiVertex grid[6][6];
-    for (int i = 0; i < 6; ++i) {
-        for (int j = 0; j < 6; ++j)
-            grid[i][j] = VertexAt(q, {xs[i], ys[j]});
-    }
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
+    const RoundedPieceList pieces = RoundedPieces(h, q.radius);
+    // The edge pieces first, then the inner ones, so each kind makes one run.
     for (const bool inner : {false, true}) {
-        for (int i = 0; i < 5; ++i) {
-            for (int j = 0; j < 5; ++j) {
-                const bool cell_inner =
-                    (i == 2 && j >= 1 && j <= 3) || (j == 2 && i >= 1 && i <= 3);
-                const bool empty = !(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j]);
-                if (cell_inner != inner || empty)
-                    continue;
-                const UiVertex cell[4] = {grid[i][j], grid[i + 1][j], grid[i + 1][j + 1],
-                                          grid[i][j + 1]};
-                batcher_.Add(cell, inner ? inside : UiShade::Rounded, texture, false);
-            }
+        for (const RoundedPiece& p : pieces) {
+            if (p.inner != inner || !(p.high.x > p.low.x) || !(p.high.y > p.low.y))
+                continue;
+            const UiVertex piece[4] = {VertexAt(q, p.low), VertexAt(q, {p.high.x, p.low.y}),
+                                       VertexAt(q, p.high), VertexAt(q, {p.low.x, p.high.y})};
+            batcher_.Add(piece, inner ? inside : UiShade::Rounded, texture, false);
         }
     }
+}
+
+UiGeometry::RoundedPieceList UiGeometry::RoundedPieces(Vec2 h, float radius) {
+    const float m = std::max(radius, 1.0f);
+    const Vec2 o = h + kSoftEdge;
+    const Vec2 c = h - m;  // the corner arcs' centres, from the middle
+    // Within r - 1 of an arc's centre the maths gives full coverage, and so in the square that
+    // fits there, between the centre and the arc.
+    const float k = std::max(radius - 1, 0.0f) * (std::numbers::sqrt2_v<float> / 2);
+    // The one-pixel rim and the rest of the corner squares take the distance maths; the middle
+    // row, the bands above and below it and those squares lie wholly inside.
+    RoundedPieceList pieces;
+    std::size_t n = 0;
+    pieces[n++] = {{h.x - 1, -c.y}, {o.x, c.y}, false};
+    pieces[n++] = {{-o.x, -c.y}, {-h.x + 1, c.y}, false};
+    pieces[n++] = {{-c.x, h.y - 1}, {c.x, o.y}, false};
+    pieces[n++] = {{-c.x, -o.y}, {c.x, -h.y + 1}, false};
+    pieces[n++] = {{-h.x + 1, -c.y}, {h.x - 1, c.y}, true};
+    for (const float sy : {-1.0f, 1.0f}) {
+        const auto span = [sy](float a, float b) {  // a y range on this side, from the middle out
+            return sy > 0 ? Vec2{a, b} : Vec2{-b, -a};
+        };
+        const Vec2 band = span(c.y, c.y + k), rest = span(c.y + k, h.y - 1);
+        const Vec2 bar = span(c.y, o.y), cap = span(c.y + k, o.y);
+        pieces[n++] = {{-c.x - k, band.x}, {c.x + k, band.y}, true};
+        pieces[n++] = {{-c.x, rest.x}, {c.x, rest.y}, true};
+        for (const float sx : {-1.0f, 1.0f}) {
+            const float x0 = sx * (c.x + k), x1 = sx * o.x, x2 = sx * c.x;
+            pieces[n++] = {{std::min(x0, x1), bar.x}, {std::max(x0, x1), bar.y}, false};
+            pieces[n++] = {{std::min(x2, x0), cap.x}, {std::max(x2, x0), cap.y}, false};
+        }
+    }
+    return pieces;
 }
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,7 +60,16 @@ class UiGeometry {
                   FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
+    struct RoundedPiece {
+        Vec2 low;
+        Vec2 high;
+        bool inner;  // where the corner maths would give full coverage
+    };
+    // Four rims, the middle row, and for each of the top and bottom: two bands, two corner bars
+    // and two corner caps.
+    using RoundedPieceList = std::array<RoundedPiece, 17>;
     void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);
+    static RoundedPieceList RoundedPieces(Vec2 half_size, float radius);
     static UiVertex VertexAt(const Quad& q, Vec2 local);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
