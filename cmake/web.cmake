@@ -1,16 +1,10 @@
 # The browser build: WebAssembly through emscripten. scripts/web.sh compiles the libraries into
-# the prefix named by CMAKE_PREFIX_PATH; the pictures and the font subset come from a host build,
-# whose tools cannot run as WebAssembly during the build.
-set(FACEDOWN_HOST_ASSET_DIR "" CACHE PATH
-    "Generated assets of a host build of the game (its build/<preset>/assets folder)")
-if(NOT IS_DIRECTORY "${FACEDOWN_HOST_ASSET_DIR}/chars" OR
-   NOT IS_DIRECTORY "${FACEDOWN_HOST_ASSET_DIR}/fonts")
-    message(FATAL_ERROR "FACEDOWN_HOST_ASSET_DIR (${FACEDOWN_HOST_ASSET_DIR}) holds no generated "
-                        "pictures and fonts: build the ci preset first (scripts/web.sh does)")
-endif()
-# scripts/web.sh touches it when the folder changes, so the page is packed again.
-if(NOT EXISTS "${FACEDOWN_HOST_ASSET_DIR}/.packed")
-    file(TOUCH "${FACEDOWN_HOST_ASSET_DIR}/.packed")
+# the prefix named by CMAKE_PREFIX_PATH. The pictures and the font subset are drawn by host tools,
+# which cannot run as WebAssembly during the build: they come from FACEDOWN_HOST_ASSETS, the
+# assets folder of a native build.
+if(NOT FACEDOWN_HOST_ASSETS)
+    message(FATAL_ERROR "A browser build takes its pictures and font subset from a native build: "
+        "set FACEDOWN_HOST_ASSETS to its assets folder (scripts/web.sh sets build/ci/assets)")
 endif()
 
 # Every asset lives in one folder of the page's preloaded file system.

@@ -126,35 +126,16 @@ build_deps() {
     export FACEDOWN_WEB_DEPS="$prefix"
 }
 
-# The pictures and the font subset are drawn by host tools, in the native build.
+# The pictures and the font subset are drawn by host tools, in the native ci tree (which
+# .ci/run's test script has just built; alone, only the two asset targets are built).
+host_assets="$root/build/ci/assets"
 build_host_assets() {
     if [[ ! -f "$root/build/ci/CMakeCache.txt" ]]; then
-        "$root/scripts/setup.sh" ci
-    else
-        cmake --build --preset ci -j "$(nproc)" --target facedown_assets facedown_fonts >/dev/null
+        source "$root/scripts/packages.sh"
+        ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        cmake --preset ci >/dev/null
     fi
-}
-
-# The page's copy of the host build's pictures, recompressed losslessly (the art tool writes
-# quickly, not small): a third of the download. Only new or changed files are redone.
-stage_assets() {
-    local from="$root/build/ci/assets" to="$root/build/web/assets" changed=0 file
-    mkdir -p "$to"
-    while IFS= read -r -d '' file; do
-        local rel="${file#"$from"/}"
-        if [[ ! -f "$to/$rel" || "$file" -nt "$to/$rel" ]]; then
-            mkdir -p "$(dirname "$to/$rel")"
-            cp "$file" "$to/$rel"
-            [[ "$rel" == *.png ]] && optipng -quiet -o2 -strip all "$to/$rel"
-            touch -r "$file" "$to/$rel"
-            changed=1
-        fi
-    done < <(find "$from" -type f -print0)
-    while IFS= read -r -d '' file; do
-        [[ -f "$from/${file#"$to"/}" ]] || { rm -f "$file"; changed=1; }
-    done < <(find "$to" -type f ! -name .packed -print0)
-    ((changed)) || [[ ! -f "$to/.packed" ]] && touch "$to/.packed"
-    return 0
+    cmake --build --preset ci -j "$(nproc)" --target facedown_assets facedown_fonts >/dev/null
 }
 
 build_page() {
@@ -163,7 +144,7 @@ build_page() {
     if [[ -f "$cache" ]] && ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$FACEDOWN_WEB_DEPS" "$cache"; then
         rm -rf "$cache" "$root/build/web/CMakeFiles"
     fi
-    cmake --preset web -DFACEDOWN_HOST_ASSET_DIR="$root/build/web/assets" >/dev/null
+    cmake --preset web -DFACEDOWN_HOST_ASSETS="$host_assets" >/dev/null
     cmake --build --preset web -j "$(nproc)"
     mkdir -p "$page"
     cp "$root"/build/web/src/app/facedown.{html,js,wasm,data} "$page/"
@@ -188,7 +169,6 @@ install_packages
 ensure_source_entry
 build_deps
 build_host_assets
-stage_assets
 build_page
 if ((test)); then
     run_browser_test

@@ -10,13 +10,22 @@ import { serve } from './static_server.mjs';
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const STEP_TIMEOUT_MS = 60000;
 
-function chromiumArgs(profile, extra) {
+// WebGL 2 on the CPU, as this machine has no graphics card, and the page composited in software.
+// SwiftShader, Chromium's own rasteriser, needs nothing else; llvmpipe, the one the desktop window
+// draws with, is reached through ANGLE on the system's OpenGL ES (Chromium keeps software
+// rasterisers off its list unless told) and needs a display.
+const RASTERISERS = {
+  swiftshader: ['--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  llvmpipe: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist',
+    '--disable-gpu-compositing'],
+};
+
+function chromiumArgs(profile, rasteriser, extra) {
   const args = [
-    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--headless', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`,
-    // WebGL 2 on the CPU: this machine has no graphics card.
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    ...RASTERISERS[rasteriser],
     '--autoplay-policy=user-gesture-required',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -96,13 +105,14 @@ export class Game {
 }
 
 // Serves `pageDir` and starts the browser with a fresh profile; `close` undoes both.
-export async function openPhoneBrowser(pageDir, { viewport = PHONE, extraArgs = [] } = {}) {
+export async function openPhoneBrowser(pageDir,
+  { viewport = PHONE, extraArgs = [], rasteriser = 'swiftshader' } = {}) {
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/facedown.html`;
   const profile = mkdtempSync(join(tmpdir(), 'facedown-chromium-'));
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   const browser = await puppeteer.launch({
-    executablePath, headless: true, args: chromiumArgs(profile, extraArgs), defaultViewport: viewport,
+    executablePath, headless: true, args: chromiumArgs(profile, rasteriser, extraArgs), defaultViewport: viewport,
   });
   const close = async () => {
     await browser.close();

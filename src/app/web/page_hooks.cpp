@@ -93,4 +93,11 @@ EMSCRIPTEN_KEEPALIVE int facedown_read_int(const char* key) {
 EMSCRIPTEN_KEEPALIVE const char* facedown_read_text(const char* key) {
     return fd::Answer(fd::Connected() && key ? fd::Settings().ReadString(key) : std::string());
 }
+
+/// Draws every frame, changed or not, while `on` is "1": frame-time measurements compare it with
+/// the desktop's benchmark, which draws every frame too. Nothing the player sees changes.
+EMSCRIPTEN_KEEPALIVE void facedown_always_draw(const char* on) {
+    if (fd::WindowedGame* game = fd::Connected())
+        game->renderer().set_always_draw(on && std::string(on) == "1");
+}
 }
