@@ -1,14 +1,35 @@
 #include "platform/video/theora_clip.h"
 
 #include <ogg/ogg.h>
-#include <theora/theoradec.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "platform/video/theora_library.h"
+
 namespace fd {
 
 struct TheoraClip::State {
+    explicit State(const TheoraLibrary& library) : th(library) {
+        ogg_sync_init(&sync);
+        th.info_init(&info);
+        th.comment_init(&comment);
+    }
+    ~State() {
+        if (decoder)
+            th.decode_free(decoder);
+        if (setup)
+            th.setup_free(setup);
+        th.comment_clear(&comment);
+        th.info_clear(&info);
+        if (stream_open)
+            ogg_stream_clear(&stream);
+        ogg_sync_clear(&sync);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    const TheoraLibrary& th;
     ogg_sync_state sync{};
     ogg_stream_state stream{};
     bool stream_open = false;
@@ -18,23 +39,6 @@ struct TheoraClip::State {
     th_dec_ctx* decoder = nullptr;
     bool pending = false;  // `packet` holds the first picture packet, read with the headers
     ogg_packet packet{};
-
-    State() {
-        ogg_sync_init(&sync);
-        th_info_init(&info);
-        th_comment_init(&comment);
-    }
-    ~State() {
-        if (decoder)
-            th_decode_free(decoder);
-        if (setup)
-            th_setup_free(setup);
-        th_comment_clear(&comment);
-        th_info_clear(&info);
-        if (stream_open)
-            ogg_stream_clear(&stream);
-        ogg_sync_clear(&sync);
-    }
 };
 
 namespace {
@@ -121,20 +125,23 @@ bool TheoraClip::Restart(std::string* error) {
             *error = why;
         return false;
     };
-    state_ = std::make_unique<State>();
+    const TheoraLibrary* library = TheoraLibrary::Get();
+    if (!library)
+        return fail("the clip decoder cannot be loaded");
+    state_ = std::make_unique<State>(*library);
     read_ = 0;
     State& s = *state_;
     for (;;) {
         if (!NextPacket(&s.packet))
             return fail("the clip ends before its headers");
-        const int header = th_decode_headerin(&s.info, &s.comment, &s.setup, &s.packet);
+        const int header = s.th.decode_headerin(&s.info, &s.comment, &s.setup, &s.packet);
         if (header < 0)
             return fail("not a Theora clip");
         if (header == 0)
             break;  // the first picture packet: the headers are complete
     }
     s.pending = true;
-    s.decoder = th_decode_alloc(&s.info, s.setup);
+    s.decoder = s.th.decode_alloc(&s.info, s.setup);
     if (!s.decoder || s.info.pic_width == 0 || s.info.pic_height == 0)
         return fail("the clip's headers describe no picture");
     fps_ = s.info.fps_denominator ? static_cast<double>(s.info.fps_numerator) /
@@ -153,12 +160,12 @@ bool TheoraClip::DecodeOne(VideoFrame& frame, bool* got) {
         return false;
     s.pending = false;
     ogg_int64_t granule = 0;
-    const int result = th_decode_packetin(s.decoder, &s.packet, &granule);
+    const int result = s.th.decode_packetin(s.decoder, &s.packet, &granule);
     if (result != 0 && result != TH_DUPFRAME)
         return true;  // a damaged packet: skip it
     if (result == 0 || frame.rgba.empty()) {
         th_ycbcr_buffer planes;
-        if (th_decode_ycbcr_out(s.decoder, planes) != 0)
+        if (s.th.decode_ycbcr_out(s.decoder, planes) != 0)
             return true;
         ToRgba(planes, s.info, frame);
     }
