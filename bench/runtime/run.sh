@@ -52,10 +52,19 @@ first_frame_ms() {
     FACEDOWN_LAUNCH_NS=$(date +%s%N) pinned "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
 }
 
-echo "== start-up to the first menu frame (15 runs of each, in turns)"
+echo "== start-up to the first menu frame (15 runs of each, in turns, alternating which goes first)"
 pinned "$bin/startup_game" "$data" >/dev/null 2>&1  # the first run creates the settings file
-for _ in $(seq 15); do
-    echo "$(first_frame_ms "$bin/startup_floor") $(first_frame_ms "$bin/startup_game" "$data")"
+# The program run second in a pair starts about 10% faster, whichever it is (what the first left
+# in the caches), so the order alternates.
+for round in $(seq 15); do
+    if ((round % 2)); then
+        clear=$(first_frame_ms "$bin/startup_floor")
+        game=$(first_frame_ms "$bin/startup_game" "$data")
+    else
+        game=$(first_frame_ms "$bin/startup_game" "$data")
+        clear=$(first_frame_ms "$bin/startup_floor")
+    fi
+    echo "$clear $game"
 done >"$data/startup"
 clear=$(cut -d' ' -f1 "$data/startup" | median)
 game=$(cut -d' ' -f2 "$data/startup" | median)
