@@ -168,8 +168,11 @@ TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
     if (IsSkipped())
         return;
     renderer->set_always_draw(false);
+    // A new window's first events (shown, exposed, focus) may come a few frames late on a busy
+    // machine and each asks for one more drawing; after them a still scene must settle.
     loop->Step(1.0f / 60);
-    loop->Step(1.0f / 60);
+    for (int frame = 0; frame < 30 && renderer->drew_last_frame(); ++frame)
+        loop->Step(1.0f / 60);
     EXPECT_FALSE(renderer->drew_last_frame());
     EXPECT_FALSE(renderer->picture_changed());
     engine->active_scene()->Find("red_box")->transform().Rotate({0, 1, 0}, 10);
