@@ -5,24 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "platform/late_library.h"
 #include "platform/log.h"
 
 namespace fd {
 namespace {
 
 #ifndef FACEDOWN_MIXER_LINKED
-template <class F>
-bool Find(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return function != nullptr;
-}
+using late_library::Find;
 
 std::optional<MixerLibrary> Load() {
     // Kept loaded for the rest of the run: chunks and the device live as long as the program.
-    void* library = SDL_LoadObject(FACEDOWN_MIXER_LIBRARY);
+    std::string why;
+    void* library = late_library::Open(FACEDOWN_MIXER_LIBRARY, why);
     if (!library) {
-        Log(std::string("audio: the sound mixer cannot be loaded, playing silently (") +
-            SDL_GetError() + ")");
+        Log("audio: the sound mixer cannot be loaded, playing silently (" + why + ")");
         return std::nullopt;
     }
     MixerLibrary m{};

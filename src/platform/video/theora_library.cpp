@@ -3,28 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "platform/late_library.h"
 #include "platform/log.h"
-
-#ifndef FACEDOWN_THEORA_LINKED
-#include <dlfcn.h>
-#endif
 
 namespace fd {
 namespace {
 
 #ifndef FACEDOWN_THEORA_LINKED
-template <class F>
-bool Find(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
+using late_library::Find;
 
 std::optional<TheoraLibrary> Load() {
     // Kept loaded for the rest of the run: decoders may be made again at any time.
-    void* library = dlopen(FACEDOWN_THEORA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* library = late_library::Open(FACEDOWN_THEORA_LIBRARY, why);
     if (!library) {
-        const char* why = dlerror();
-        Log(std::string("video: the clip decoder cannot be loaded (") + (why ? why : "") + ")");
+        Log("video: the clip decoder cannot be loaded (" + why + ")");
         return std::nullopt;
     }
     TheoraLibrary t{};
