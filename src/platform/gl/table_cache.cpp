@@ -9,7 +9,6 @@ TableCache::~TableCache() {
 void TableCache::Forget() {
     Release();
     kept_ = false;
-    has_last_ = false;
 }
 
 void TableCache::Release() {
@@ -56,27 +55,32 @@ void TableCache::Blit(GLuint from, GLuint to, const PixelRect& source, const Pix
         glEnable(GL_SCISSOR_TEST);
 }
 
-bool TableCache::Restore(std::uint64_t print, const PixelRect& screen) {
-    if (!kept_ || print != kept_print_ || screen.width != width_ || screen.height != height_)
-        return false;
+TableCache::Plan TableCache::Restore(const MeshDrawList& list, const PixelRect& screen) {
+    changes_.Compare(list, screen);
+    Plan plan;
+    // Drawing more than half the screen again over a copy saves too little to pay for the copy.
+    plan.keep = changes_.same_cast() && changes_.changed().area() * 2 <= screen.area();
+    plan.redraw = {0, 0, screen.width, screen.height};
+    if (!plan.keep || !kept_ || screen.width != width_ || screen.height != height_)
+        return plan;
     Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
-    last_print_ = print;
-    return true;
+    plan.copied = true;
+    plan.redraw = changes_.changed();
+    return plan;
 }
 
-void TableCache::Drawn(std::uint64_t print, const PixelRect& screen) {
-    const bool still = has_last_ && print == last_print_;
-    has_last_ = true;
-    last_print_ = print;
-    if (!still) {
-        kept_ = false;
+void TableCache::Drawn(const Plan& plan, const PixelRect& screen) {
+    if (plan.copied) {
+        if (!plan.redraw.empty()) {
+            const PixelRect& part = plan.redraw;
+            Blit(0, framebuffer_, {screen.x + part.x, screen.y + part.y, part.width, part.height},
+                 part);
+        }
         return;
     }
-    if (kept_ || !Allocate(screen.width, screen.height))
-        return;
-    Blit(0, framebuffer_, screen, {0, 0, width_, height_});
-    kept_ = true;
-    kept_print_ = print;
+    kept_ = plan.keep && Allocate(screen.width, screen.height);
+    if (kept_)
+        Blit(0, framebuffer_, screen, {0, 0, width_, height_});
 }
 
 }  // namespace fd
