@@ -167,9 +167,15 @@ TEST_F(WindowTest, MeshesMovingOverAStillTableAreDrawnAgainOnlyWhereTheyWereOrAr
         return;
     Scene& scene = *engine->active_scene();
     AddCoinAndPane(scene);
-    Transform& coin = scene.Find("coin")->transform();
+    SceneObject& coin_object = *scene.Find("coin");  // not found while hidden
+    Transform& coin = coin_object.transform();
     Transform& pane = scene.Find("pane")->transform();
     const auto shift = [](Transform& t, Vec3 by) { t.set_position(t.position() + by); };
+    MeshRenderer& row_card = *scene.Find("row_card")->GetComponent<MeshRenderer>();
+    const std::shared_ptr<Texture> pink = row_card.material.main_texture;
+    auto white = std::make_shared<Texture>();
+    white->width = white->height = 1;
+    white->rgba = {255, 255, 255, 255};
     const struct {
         const char* what;
         std::function<void()> change;
@@ -195,9 +201,17 @@ TEST_F(WindowTest, MeshesMovingOverAStillTableAreDrawnAgainOnlyWhereTheyWereOrAr
              shift(pane, {-0.1f, 0.05f, 0});
          },
          true},
-        {"a card is recoloured",
-         [&] { scene.Find("row_card")->GetComponent<MeshRenderer>()->material.color.g = 0.5f; },
-         true},
+        {"a card is recoloured", [&] { row_card.material.color.g = 0.5f; }, true},
+        {"the coin is hidden", [&] { coin_object.SetActive(false); }, true},
+        {"the coin is shown again", [&] { coin_object.SetActive(true); }, true},
+        {"a card shows a new picture", [&] { row_card.material.main_texture = white; }, true},
+        // The row's pink and blue cards lie at one depth, grouped by the order their pictures
+        // first appear: a pink front card first regroups them all.
+        {"a card's picture regroups the row",
+         [&] {
+             scene.Find("front_card")->GetComponent<MeshRenderer>()->material.main_texture = pink;
+         },
+         false},
         {"a box goes behind the pane",
          [&] {
              shift(scene.Find("green_box")->transform(), {0, -1.4f, 0});

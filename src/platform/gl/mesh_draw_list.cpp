@@ -40,23 +40,18 @@ MeshDraw DrawOf(const MeshRenderer& r, const CameraView& view, const glm::mat4& 
     d.mirrored = glm::determinant(glm::mat3(d.model)) < 0;
     d.depth = -(view.view * d.model[3]).z;
     d.source = &r;
-    Fingerprint pose;
-    pose.Add(d.model);
-    pose.Add(d.color);
-    pose.Add(d.lit);
-    d.pose_print = pose.value();
-    ScreenBox(view_projection * d.model, d);
-    return d;
-}
-
-// What a mesh draws but for its pose and colour.
-void AddCast(Fingerprint& print, const MeshDraw& d) {
-    print.Add(d.source);
+    Fingerprint print;
     print.Add(d.shape);
     print.Add(d.main.get());
     print.Add(d.back.get());
     print.Add(d.main ? d.main->revision : 0);
     print.Add(d.back ? d.back->revision : 0);
+    print.Add(d.model);
+    print.Add(d.color);
+    print.Add(d.lit);
+    d.print = print.value();
+    ScreenBox(view_projection * d.model, d);
+    return d;
 }
 
 }  // namespace
@@ -89,14 +84,13 @@ void MeshDrawList::Collect(const Scene& scene, float aspect) {
         print.Add(camera_->projection);
         print.Add(camera_->background);
     }
-    Fingerprint cast = print;
+    view_print_ = print.value();
     if (camera_)
-        Gather(scene, print, cast);
+        Gather(scene, print);
     fingerprint_ = print.value();
-    cast_print_ = cast.value();
 }
 
-void MeshDrawList::Gather(const Scene& scene, Fingerprint& print, Fingerprint& cast) {
+void MeshDrawList::Gather(const Scene& scene, Fingerprint& print) {
     // Searching every component of the scene is the costly part of an idle frame; the list of
     // renderers only changes with the scene's structure.
     const std::uint64_t version = scene.engine().structure_version();
@@ -110,9 +104,8 @@ void MeshDrawList::Gather(const Scene& scene, Fingerprint& print, Fingerprint& c
         if (!r->active())
             continue;
         MeshDraw d = DrawOf(*r, *camera_, view_projection);
-        AddCast(cast, d);
-        AddCast(print, d);
-        print.Add(d.pose_print);
+        print.Add(d.source);
+        print.Add(d.print);
         (d.color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(d));
     }
     SortNearToFar();

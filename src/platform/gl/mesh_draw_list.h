@@ -23,7 +23,7 @@ struct MeshDraw {
     bool mirrored = false;                 // a negative scale turns the triangles' winding round
     float depth = 0;                       // distance along the view direction
     const MeshRenderer* source = nullptr;  // the renderer, to follow the mesh between frames
-    std::uint64_t pose_print = 0;          // its pose, colour and lighting
+    std::uint64_t print = 0;  // what it draws: shape, pictures and their revisions, pose, colour
     Vec2 screen_min{-1, -1};  // the part of the screen it may cover, from -1 to 1 across
     Vec2 screen_max{1, 1};
 };
@@ -48,13 +48,11 @@ class MeshDrawList {
     const std::vector<MeshDraw>& transparent() const { return transparent_; }
     /// A print of everything gathered, equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
-    /// A print of the camera and of which meshes are drawn with which shapes and pictures,
-    /// leaving out where they are and their colours: equal between frames in which only some
-    /// meshes moved or changed colour.
-    std::uint64_t cast_print() const { return cast_print_; }
+    /// A print of the camera's view and background alone.
+    std::uint64_t view_print() const { return view_print_; }
 
   private:
-    void Gather(const Scene& scene, Fingerprint& print, Fingerprint& cast);
+    void Gather(const Scene& scene, Fingerprint& print);
     void SortNearToFar();
 
     std::vector<MeshRenderer*> renderers_;
@@ -64,7 +62,7 @@ class MeshDrawList {
     std::vector<MeshDraw> opaque_;
     std::vector<MeshDraw> transparent_;
     std::uint64_t fingerprint_ = 0;
-    std::uint64_t cast_print_ = 0;
+    std::uint64_t view_print_ = 0;
 };
 
 }  // namespace fd

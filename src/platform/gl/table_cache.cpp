@@ -59,7 +59,7 @@ TableCache::Plan TableCache::Restore(const MeshDrawList& list, const PixelRect& 
     changes_.Compare(list, screen);
     Plan plan;
     // Drawing more than half the screen again over a copy saves too little to pay for the copy.
-    plan.keep = changes_.same_cast() && changes_.changed().area() * 2 <= screen.area();
+    plan.keep = changes_.comparable() && changes_.changed().area() * 2 <= screen.area();
     plan.redraw = {0, 0, screen.width, screen.height};
     if (!plan.keep || !kept_ || screen.width != width_ || screen.height != height_)
         return plan;

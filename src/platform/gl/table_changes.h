@@ -8,33 +8,38 @@
 
 namespace fd {
 
-/// What changed in the 3D table from one drawn frame to the next. When the camera, the screen
-/// and which meshes show which pictures all stayed, the change is the part of the screen that
-/// the meshes which moved or changed colour covered before or cover now: the rest of the picture
-/// is the same, pixel for pixel.
+/// What changed in the 3D table from one drawn frame to the next. When the camera and the screen
+/// stayed and the meshes that stayed the same are drawn in the same order, the change is the part
+/// of the screen that the other meshes (moved, recoloured, given another picture, shown or
+/// hidden) covered before or cover now: elsewhere only the same meshes draw, in the same order,
+/// so the picture is the same, pixel for pixel.
 class TableChanges {
   public:
     /// Compares the table of `list` on `screen` with the one given last, and remembers it.
     void Compare(const MeshDrawList& list, const PixelRect& screen);
-    /// Whether only some meshes' poses or colours changed (or nothing).
-    bool same_cast() const { return same_cast_; }
-    /// Where the picture may differ, in pixels of the screen; empty when it stayed.
+    /// Whether the table can be drawn from the last one by drawing `changed()` again.
+    bool comparable() const { return comparable_; }
+    /// Where the picture may differ, in pixels of the screen: empty when it stayed, all of it
+    /// when the tables are not comparable.
     const PixelRect& changed() const { return changed_; }
 
   private:
     struct Mesh {
         const MeshRenderer* source = nullptr;
-        std::uint64_t pose = 0;
+        std::uint64_t print = 0;
         PixelRect covered;
+        int order = 0;  // in drawing
     };
     void Gather(const MeshDrawList& list, const PixelRect& screen);
+    bool SameOrderAndChanged();
 
     std::vector<Mesh> last_;
     std::vector<Mesh> now_;
-    std::uint64_t last_cast_ = 0;
+    std::vector<std::pair<int, int>> kept_orders_;
+    std::uint64_t last_view_ = 0;
     PixelRect last_screen_;
     bool has_last_ = false;
-    bool same_cast_ = false;
+    bool comparable_ = false;
     PixelRect changed_;
 };
 
