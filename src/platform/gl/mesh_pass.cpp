@@ -177,6 +177,16 @@ void MeshPass::DrawWanted(const MeshDrawList& list, TextureCache& textures, Fram
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // An upload binds its picture to the active unit; done before the binds below are tracked,
+    // it cannot swap a picture under a mesh (the first frame of a table showed backs for fronts).
+    for (const auto* draws : {&list.opaque(), &list.transparent()}) {
+        for (const MeshDraw& d : *draws) {
+            if (wanted(d)) {
+                textures.Get(d.main);
+                textures.Get(d.back);
+            }
+        }
+    }
     Bound bound;
     for (const MeshDraw& d : list.opaque()) {
         if (wanted(d))

@@ -55,13 +55,36 @@ void TableCache::Blit(GLuint from, GLuint to, const PixelRect& source, const Pix
         glEnable(GL_SCISSOR_TEST);
 }
 
+void TableCache::Warm(const PixelRect& screen, const Color& background) {
+    if (warm_)
+        return;
+    warm_ = true;
+    if (!Allocate(1, 1))
+        return;
+    // One pixel of the screen, cleared to the background it already shows, out and back.
+    glScissor(screen.x, screen.y, 1, 1);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    Blit(0, framebuffer_, {screen.x, screen.y, 1, 1}, {0, 0, 1, 1});
+    Blit(framebuffer_, 0, {0, 0, 1, 1}, {screen.x, screen.y, 1, 1});
+    Release();
+}
+
 TableCache::Plan TableCache::Restore(const MeshDrawList& list, const PixelRect& screen) {
+    if (list.camera())
+        Warm(screen, list.camera()->background);
     changes_.Compare(list, screen);
     Plan plan;
     // Drawing more than half the screen again over a copy saves too little to pay for the copy.
-    plan.keep = changes_.comparable() && changes_.changed().area() * 2 <= screen.area();
+    const bool most = changes_.changed().area() * 2 > screen.area();
+    // A table shown again or whose meshes regrouped likely stands still in the next frames; a
+    // moving camera or most of the table moving likely goes on moving. The first frame at a new
+    // size may be drawn before the window's buffer has grown: never kept.
+    plan.keep = changes_.view_stayed() && !(changes_.comparable() && most);
     plan.redraw = {0, 0, screen.width, screen.height};
-    if (!plan.keep || !kept_ || screen.width != width_ || screen.height != height_)
+    if (!changes_.comparable() || most || !kept_ || screen.width != width_ ||
+        screen.height != height_)
         return plan;
     Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
     plan.copied = true;

@@ -40,6 +40,10 @@ class TableCache {
     bool holds() const { return kept_; }
 
   private:
+    // The driver builds its code for copies and cut clears on first use; building it in the
+    // table's first frame, on a screen just cleared to `background`, keeps that cost out of the
+    // first frames drawn over a copy.
+    void Warm(const PixelRect& screen, const Color& background);
     bool Allocate(int width, int height);
     void Release();
     static void Blit(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target);
@@ -50,6 +54,7 @@ class TableCache {
     int width_ = 0;
     int height_ = 0;
     bool kept_ = false;
+    bool warm_ = false;
 };
 
 }  // namespace fd

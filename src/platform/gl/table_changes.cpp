@@ -48,9 +48,10 @@ bool TableChanges::SameOrderAndChanged() {
 void TableChanges::Compare(const MeshDrawList& list, const PixelRect& screen) {
     Gather(list, screen);
     changed_ = {};
-    comparable_ = has_last_ && list.view_print() == last_view_ && screen.x == last_screen_.x &&
-                  screen.y == last_screen_.y && screen.width == last_screen_.width &&
-                  screen.height == last_screen_.height && SameOrderAndChanged();
+    view_stayed_ = has_last_ && list.view_print() == last_view_ && screen.x == last_screen_.x &&
+                   screen.y == last_screen_.y && screen.width == last_screen_.width &&
+                   screen.height == last_screen_.height;
+    comparable_ = view_stayed_ && SameOrderAndChanged();
     if (!comparable_)
         changed_ = {0, 0, screen.width, screen.height};
     std::swap(last_, now_);

@@ -17,6 +17,8 @@ class TableChanges {
   public:
     /// Compares the table of `list` on `screen` with the one given last, and remembers it.
     void Compare(const MeshDrawList& list, const PixelRect& screen);
+    /// Whether the camera and the screen are those of the last table (false for the first).
+    bool view_stayed() const { return view_stayed_; }
     /// Whether the table can be drawn from the last one by drawing `changed()` again.
     bool comparable() const { return comparable_; }
     /// Where the picture may differ, in pixels of the screen: empty when it stayed, all of it
@@ -39,6 +41,7 @@ class TableChanges {
     std::uint64_t last_view_ = 0;
     PixelRect last_screen_;
     bool has_last_ = false;
+    bool view_stayed_ = false;
     bool comparable_ = false;
     PixelRect changed_;
 };
