@@ -13,6 +13,7 @@ struct FrameStats {
     bool table_reused = false;  // the table was copied back from the last drawing
     int table_redrawn = 0;      // pixels of the table drawn again over that copy
     int ui_quads = 0;
+    double ui_pixels = 0;  // the area of the interface quads drawn, in pixels
     int triangles = 0;
 };
 
