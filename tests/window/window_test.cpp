@@ -107,10 +107,20 @@ TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
     const ScreenPicture covered = Capture();
     EXPECT_EQ(renderer->stats().meshes, 0);
     EXPECT_TRUE(Near(RegionAt(covered, At("red_box"), 4).mean, Rgb({0.2f, 0.3f, 0.4f, 1}), 2));
+    // The camera comes to rest while hidden, as it does under the character selection.
+    Transform& camera = scene.Find("camera")->transform();
+    camera.set_position(camera.position() + Vec3{0, 0.1f, 0});
+    Capture();
 
     cover.GetComponent<Image>()->color.a = 0.9f;
-    Capture();
+    const ScreenPicture seen = Capture();
     EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
+    EXPECT_FALSE(renderer->stats().table_reused);
+    cover.GetComponent<Image>()->color.a = 0.8f;
+    const ScreenPicture again = Capture();
+    EXPECT_TRUE(renderer->stats().table_reused)
+        << "a table shown again as it was hidden is kept from its first frame";
+    EXPECT_NE(again.rgba, seen.rgba);
 }
 
 TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilTheCameraMoves) {

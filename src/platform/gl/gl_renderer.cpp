@@ -98,6 +98,8 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
     if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
         DrawTable(*pass, screen);
+    else if (hidden)
+        table_.Hide(meshes_, screen);
     else
         table_.Forget();
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);

@@ -11,6 +11,11 @@ void TableCache::Forget() {
     kept_ = false;
 }
 
+void TableCache::Hide(const MeshDrawList& list, const PixelRect& screen) {
+    Forget();
+    changes_.Compare(list, screen);
+}
+
 void TableCache::Release() {
     if (framebuffer_)
         glDeleteFramebuffers(1, &framebuffer_);

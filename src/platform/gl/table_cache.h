@@ -36,6 +36,9 @@ class TableCache {
     void Drawn(const Plan& plan, const PixelRect& screen);
     /// Drops the copy and its memory (a screen without a table).
     void Forget();
+    /// Drops the copy while a panel hides the table of `list`, but follows its view, so that a
+    /// table shown again as it was hidden keeps a copy from its first frame.
+    void Hide(const MeshDrawList& list, const PixelRect& screen);
     /// Whether a copy is kept.
     bool holds() const { return kept_; }
 
