@@ -76,7 +76,8 @@ GLuint TextureCache::white() {
 }
 
 GLuint TextureCache::Upload(Texture& texture) {
-    DecodePixels(texture);
+    if (!prefetch_.Take(texture))
+        DecodePixels(texture);
     const auto expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
         Log("renderer: picture " + texture.path + " has no usable pixels; drawn white");
@@ -113,6 +114,16 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         texture->gpu_id = entry.id;
     }
     return it->second.id;
+}
+
+void TextureCache::Prefetch(const std::vector<std::shared_ptr<Texture>>& textures) {
+    std::vector<std::shared_ptr<Texture>> missing;
+    for (const auto& texture : textures) {
+        const auto it = entries_.find(texture.get());
+        if (it == entries_.end() || it->second.owner.lock() != texture)
+            missing.push_back(texture);
+    }
+    prefetch_.Start(missing);
 }
 
 void TextureCache::Sweep() {
