@@ -6,7 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/asset_store.h"
-#include "platform/picture_prefetch.h"
+#include "platform/gl/picture_prefetch.h"
 
 namespace fd {
 

@@ -1,10 +1,11 @@
-#include "platform/picture_prefetch.h"
+#include "platform/gl/picture_prefetch.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/gl/half_size.h"
 #include "support/temp_dir.h"
 
 namespace fd {
@@ -36,19 +37,22 @@ TEST_F(PicturePrefetchTest, StartedPicturesAreTakenDecodedOnceAndOthersAreLeftTo
     PicturePrefetch prefetch;
     prefetch.Start({two, broken, two, in_memory, nullptr});
 
-    ASSERT_TRUE(prefetch.Take(*two));
+    std::vector<std::vector<std::uint8_t>> smaller;
+    ASSERT_TRUE(prefetch.Take(*two, smaller));
     EXPECT_EQ(two->width, 2);
     EXPECT_EQ(two->height, 1);
     EXPECT_EQ(two->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
-    EXPECT_FALSE(prefetch.Take(*two)) << "taken once";
-    EXPECT_FALSE(prefetch.Take(*broken)) << "the caller's own decoding reports the fault";
-    EXPECT_FALSE(prefetch.Take(*not_started));
-    EXPECT_FALSE(prefetch.Take(*in_memory));
+    ASSERT_EQ(smaller.size(), 1u) << "one 1x1 copy below 2x1";
+    EXPECT_EQ(smaller[0], HalfSize(two->rgba.data(), 2, 1));
+    EXPECT_FALSE(prefetch.Take(*two, smaller)) << "taken once";
+    EXPECT_FALSE(prefetch.Take(*broken, smaller)) << "the caller's own decoding reports the fault";
+    EXPECT_FALSE(prefetch.Take(*not_started, smaller));
+    EXPECT_FALSE(prefetch.Take(*in_memory, smaller));
     EXPECT_EQ(in_memory->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
 
     prefetch.Finish();
     auto again = Picture("two");
-    EXPECT_FALSE(prefetch.Take(*again)) << "nothing is left over after Finish";
+    EXPECT_FALSE(prefetch.Take(*again, smaller)) << "nothing is left over after Finish";
 }
 
 }  // namespace

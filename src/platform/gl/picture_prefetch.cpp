@@ -1,10 +1,28 @@
-#include "platform/picture_prefetch.h"
+#include "platform/gl/picture_prefetch.h"
 
 #include <algorithm>
 
 #include <stb/stb_image.h>
 
+#include "platform/gl/half_size.h"
+
 namespace fd {
+namespace {
+
+std::vector<std::vector<std::uint8_t>> SmallerCopies(const std::vector<std::uint8_t>& rgba,
+                                                     int width, int height) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    const std::uint8_t* previous = rgba.data();
+    while (width > 1 || height > 1) {
+        levels.push_back(HalfSize(previous, width, height));
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        previous = levels.back().data();
+    }
+    return levels;
+}
+
+}  // namespace
 
 PicturePrefetch::~PicturePrefetch() {
     Finish();
@@ -39,18 +57,20 @@ void PicturePrefetch::DecodeAll() {
         if (pixels)
             rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
         stbi_image_free(pixels);
+        auto smaller = pixels ? SmallerCopies(rgba, w, h) : decltype(slot.smaller)();
         {
             std::lock_guard lock(mutex_);
             slot.width = w;
             slot.height = h;
             slot.rgba = std::move(rgba);
+            slot.smaller = std::move(smaller);
             slot.done = true;
         }
         decoded_.notify_all();
     }
 }
 
-bool PicturePrefetch::Take(Texture& texture) {
+bool PicturePrefetch::Take(Texture& texture, std::vector<std::vector<std::uint8_t>>& smaller) {
     auto it = std::find_if(slots_.begin(), slots_.end(),
                            [&texture](const Slot& s) { return s.texture == &texture; });
     if (it == slots_.end() || !thread_.joinable())
@@ -62,6 +82,7 @@ bool PicturePrefetch::Take(Texture& texture) {
     texture.width = it->width;
     texture.height = it->height;
     texture.rgba = std::move(it->rgba);
+    smaller = std::move(it->smaller);
     it->texture = nullptr;  // taken once: a later picture may come back at the same address
     return true;
 }

@@ -12,10 +12,11 @@
 
 namespace fd {
 
-/// Decodes pictures from their files on a thread of its own, in the order given, while the
-/// caller's thread gets on with other work; the caller takes each picture's pixels when it
-/// needs them, waiting only for one that is not ready yet. Where there are no threads (a
-/// browser page) nothing is decoded ahead and every picture is decoded as it is taken.
+/// Decodes pictures from their files on a thread of its own, in the order given, with their
+/// smaller copies for mipmaps, while the caller's thread gets on with other work; the caller
+/// takes each picture's pixels when it needs them, waiting only for one that is not ready yet.
+/// Where there are no threads (a browser page) nothing is decoded ahead and every picture is
+/// decoded as it is taken.
 class PicturePrefetch {
   public:
     PicturePrefetch() = default;
@@ -26,9 +27,10 @@ class PicturePrefetch {
     /// Starts decoding the pictures among `textures` that come from a file and hold no pixels
     /// yet, each once; a decoding already under way is finished first.
     void Start(const std::vector<std::shared_ptr<Texture>>& textures);
-    /// Moves the decoded pixels of `texture` into it, waiting for them if needed; false when it
+    /// Moves the decoded pixels of `texture` into it and its smaller copies (each half the size
+    /// of the one before, down to 1x1) into `smaller`, waiting for them if needed; false when it
     /// was not started or its file could not be decoded, and the caller decodes it as usual.
-    bool Take(Texture& texture);
+    bool Take(Texture& texture, std::vector<std::vector<std::uint8_t>>& smaller);
     /// Waits for the decoding thread and drops the pixels that were not taken.
     void Finish();
 
@@ -40,6 +42,7 @@ class PicturePrefetch {
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> rgba;
+        std::vector<std::vector<std::uint8_t>> smaller;
     };
     void DecodeAll();
 
