@@ -42,6 +42,13 @@ TEST_F(PicturePrefetchTest, StartedPicturesAreTakenDecodedOnceAndOthersAreLeftTo
     EXPECT_EQ(two->width, 2);
     EXPECT_EQ(two->height, 1);
     EXPECT_EQ(two->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    auto decoded_here = Picture("two");
+    ASSERT_TRUE(DecodePixels(*decoded_here));
+    EXPECT_EQ(two->opaque_band.left, decoded_here->opaque_band.left);
+    EXPECT_EQ(two->opaque_band.top, decoded_here->opaque_band.top);
+    EXPECT_EQ(two->opaque_band.right, decoded_here->opaque_band.right);
+    EXPECT_EQ(two->opaque_band.bottom, decoded_here->opaque_band.bottom);
+    EXPECT_EQ(two->opaque_band.right, 1) << "the opaque first column";
     ASSERT_EQ(smaller.size(), 1u) << "one 1x1 copy below 2x1";
     EXPECT_EQ(smaller[0], HalfSize(two->rgba.data(), 2, 1));
     EXPECT_FALSE(prefetch.Take(*two, smaller)) << "taken once";

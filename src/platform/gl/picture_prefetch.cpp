@@ -53,16 +53,21 @@ void PicturePrefetch::DecodeAll() {
     for (Slot& slot : slots_) {
         int w = 0, h = 0, channels = 0;
         stbi_uc* pixels = stbi_load(slot.file.c_str(), &w, &h, &channels, 4);
-        std::vector<std::uint8_t> rgba;
-        if (pixels)
-            rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+        Texture decoded;  // this thread's own, for what is worked out from the pixels
+        if (pixels) {
+            decoded.width = w;
+            decoded.height = h;
+            decoded.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+        }
         stbi_image_free(pixels);
-        auto smaller = pixels ? SmallerCopies(rgba, w, h) : decltype(slot.smaller)();
+        const Texture::Band band = OpaqueBand(decoded);
+        auto smaller = pixels ? SmallerCopies(decoded.rgba, w, h) : decltype(slot.smaller)();
         {
             std::lock_guard lock(mutex_);
             slot.width = w;
             slot.height = h;
-            slot.rgba = std::move(rgba);
+            slot.rgba = std::move(decoded.rgba);
+            slot.opaque_band = band;
             slot.smaller = std::move(smaller);
             slot.done = true;
         }
@@ -82,6 +87,7 @@ bool PicturePrefetch::Take(Texture& texture, std::vector<std::vector<std::uint8_
     texture.width = it->width;
     texture.height = it->height;
     texture.rgba = std::move(it->rgba);
+    texture.opaque_band = it->opaque_band;
     smaller = std::move(it->smaller);
     it->texture = nullptr;  // taken once: a later picture may come back at the same address
     return true;

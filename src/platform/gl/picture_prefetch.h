@@ -27,7 +27,8 @@ class PicturePrefetch {
     /// Starts decoding the pictures among `textures` that come from a file and hold no pixels
     /// yet, each once; a decoding already under way is finished first.
     void Start(const std::vector<std::shared_ptr<Texture>>& textures);
-    /// Moves the decoded pixels of `texture` into it and its smaller copies (each half the size
+    /// Moves the decoded pixels of `texture` into it (with their opaque band, as `DecodePixels`
+    /// finds it) and its smaller copies (each half the size
     /// of the one before, down to 1x1) into `smaller`, waiting for them if needed; false when it
     /// was not started or its file could not be decoded, and the caller decodes it as usual.
     bool Take(Texture& texture, std::vector<std::vector<std::uint8_t>>& smaller);
@@ -43,6 +44,7 @@ class PicturePrefetch {
         int height = 0;
         std::vector<std::uint8_t> rgba;
         std::vector<std::vector<std::uint8_t>> smaller;
+        Texture::Band opaque_band;
     };
     void DecodeAll();
 
