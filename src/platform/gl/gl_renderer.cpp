@@ -15,6 +15,16 @@ namespace {
 constexpr long kSweepEvery = 120;
 const Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 
+// The pictures the interface's runs draw, in drawing order.
+std::vector<std::shared_ptr<Texture>> PicturesOf(const UiGeometry& ui) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const UiBatch& batch : ui.batches()) {
+        if (batch.textured && !batch.glyph_atlas && batch.texture)
+            pictures.push_back(batch.texture);
+    }
+    return pictures;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() = default;
@@ -94,6 +104,10 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // At launch the first frame waits for every one of its pictures: they are decoded on
+    // another thread while this one builds the driver's shaders for the first draws.
+    if (frames_ == 0)
+        textures_.Prefetch(PicturesOf(ui_));
     // Under an opaque full-screen panel the table could not be seen.
     const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
     if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
@@ -103,6 +117,7 @@ void GlRenderer::Draw(const PixelRect& screen) {
     else
         table_.Forget();
     ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
+    textures_.EndPrefetch();
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)
         textures_.Sweep();

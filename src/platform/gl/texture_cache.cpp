@@ -32,9 +32,21 @@ void UploadSmallerLevels(int width, int height, const std::uint8_t* rgba) {
     }
 }
 
+// The same levels, made beforehand (on another thread).
+void UploadGivenLevels(int width, int height,
+                       const std::vector<std::vector<std::uint8_t>>& levels) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), 0, 0, width, height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[i].data());
+    }
+}
+
 // Storage for every level is made at once, so the driver never rebuilds the texture as levels
-// arrive.
-GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+// arrive. The smaller levels are made here unless `smaller` holds them.
+GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps,
+                   const std::vector<std::vector<std::uint8_t>>& smaller = {}) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -45,7 +57,10 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        UploadSmallerLevels(width, height, rgba);
+        if (smaller.empty())
+            UploadSmallerLevels(width, height, rgba);
+        else
+            UploadGivenLevels(width, height, smaller);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -76,13 +91,16 @@ GLuint TextureCache::white() {
 }
 
 GLuint TextureCache::Upload(Texture& texture) {
-    DecodePixels(texture);
+    std::vector<std::vector<std::uint8_t>> smaller;
+    if (!prefetch_.Take(texture, smaller))
+        DecodePixels(texture);
     const auto expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
         Log("renderer: picture " + texture.path + " has no usable pixels; drawn white");
         return 0;
     }
-    const GLuint id = MakeTexture(texture.width, texture.height, texture.rgba.data(), true);
+    const GLuint id =
+        MakeTexture(texture.width, texture.height, texture.rgba.data(), true, smaller);
     // The driver keeps its own copy; a picture from a file can be decoded again if needed.
     if (!texture.file.empty())
         std::vector<std::uint8_t>().swap(texture.rgba);
@@ -113,6 +131,16 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         texture->gpu_id = entry.id;
     }
     return it->second.id;
+}
+
+void TextureCache::Prefetch(const std::vector<std::shared_ptr<Texture>>& textures) {
+    std::vector<std::shared_ptr<Texture>> missing;
+    for (const auto& texture : textures) {
+        const auto it = entries_.find(texture.get());
+        if (it == entries_.end() || it->second.owner.lock() != texture)
+            missing.push_back(texture);
+    }
+    prefetch_.Start(missing);
 }
 
 void TextureCache::Sweep() {

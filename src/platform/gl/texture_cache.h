@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/asset_store.h"
+#include "platform/gl/picture_prefetch.h"
 
 namespace fd {
 
@@ -20,6 +21,11 @@ class TextureCache {
 
     /// The GPU texture of `texture` (the white one for null), uploading it when needed.
     GLuint Get(const std::shared_ptr<Texture>& texture);
+    /// Starts decoding, on another thread, the pictures among `textures` that are not on the GPU
+    /// yet, so that Get only uploads those whose pixels are ready by then.
+    void Prefetch(const std::vector<std::shared_ptr<Texture>>& textures);
+    /// Ends what Prefetch started, dropping the pixels of pictures that were not asked for.
+    void EndPrefetch() { prefetch_.Finish(); }
     /// A 1x1 white texture, for surfaces without a picture.
     GLuint white();
     /// Frees the GPU copies of pictures that no longer exist.
@@ -38,6 +44,7 @@ class TextureCache {
 
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
+    PicturePrefetch prefetch_;
 };
 
 }  // namespace fd
