@@ -216,7 +216,9 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
             program = shade;
         }
         const GLuint texture = batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture);
-        if (batch.textured && texture != bound) {
+        // A program that samples gets a picture even where it draws none (the white one): the
+        // driver builds its code for each kind of texture bound, and the glyphs' is another.
+        if (batch.shade != UiShade::Flat && texture != bound) {
             glBindTexture(GL_TEXTURE_2D, texture);
             bound = texture;
             ++stats.texture_binds;
