@@ -93,6 +93,44 @@ std::shared_ptr<AudioClip> AssetStore::LoadClip(const std::string& path) {
     return clip;
 }
 
+namespace {
+
+// The longest run of `true` in `flags`, as its first index and one past its last.
+std::pair<int, int> LongestRun(const std::vector<bool>& flags) {
+    std::pair<int, int> best{0, 0};
+    for (int i = 0, start = 0; i <= static_cast<int>(flags.size()); ++i) {
+        if (i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)])
+            continue;
+        if (i - start > best.second - best.first)
+            best = {start, i};
+        start = i + 1;
+    }
+    return best;
+}
+
+}  // namespace
+
+Texture::Band OpaqueBand(const Texture& texture) {
+    const int w = texture.width, h = texture.height;
+    if (w <= 0 || h <= 0 || texture.rgba.size() != static_cast<std::size_t>(w) * h * 4)
+        return {};
+    std::vector<bool> rows(static_cast<std::size_t>(h), true),
+        columns(static_cast<std::size_t>(w), true);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (texture.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 255) {
+                rows[static_cast<std::size_t>(y)] = false;
+                columns[static_cast<std::size_t>(x)] = false;
+            }
+        }
+    }
+    const auto [top, bottom] = LongestRun(rows);
+    const auto [left, right] = LongestRun(columns);
+    if (static_cast<long>(bottom - top) * w >= static_cast<long>(right - left) * h)
+        return bottom > top ? Texture::Band{0, top, w, bottom} : Texture::Band{};
+    return Texture::Band{left, 0, right, h};
+}
+
 bool DecodePixels(Texture& texture) {
     const auto size = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (!texture.rgba.empty() && texture.rgba.size() == size)
@@ -109,6 +147,7 @@ bool DecodePixels(Texture& texture) {
     texture.height = h;
     texture.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
+    texture.opaque_band = OpaqueBand(texture);
     return true;
 }
 

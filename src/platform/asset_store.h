@@ -23,7 +23,15 @@ struct Texture {
     std::string file;            // where the pixels come from, empty for pictures made in memory
     std::uint32_t gpu_id = 0;    // the renderer's handle, 0 until uploaded
     std::uint32_t revision = 0;  // raised when the pixels change, so they are uploaded again
+    /// The widest band of whole rows or whole columns in which every pixel is fully opaque, in
+    /// pixels from the top left (empty until decoded from its file, or when there is none).
+    struct Band {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } opaque_band;
 };
+
+/// The widest band of whole rows or columns of `texture`'s pixels that are all fully opaque.
+Texture::Band OpaqueBand(const Texture& texture);
 
 /// What a renderer draws a surface with: a colour and an optional main texture.
 struct Material {

@@ -36,6 +36,43 @@ TEST_F(AssetStoreTest, PicturesKeepTheirSizeAndDecodeOnlyWhenAsked) {
     EXPECT_NE(store.LoadMaterial("chars/ask"), nullptr);
 }
 
+// A 4x3 picture whose pixels are opaque except where `see_through` says (x, y pairs).
+Texture PictureWithHoles(std::initializer_list<std::pair<int, int>> see_through) {
+    Texture t;
+    t.width = 4;
+    t.height = 3;
+    t.rgba.assign(4 * 3 * 4, 255);
+    for (const auto& [x, y] : see_through)
+        t.rgba[static_cast<std::size_t>(y * 4 + x) * 4 + 3] = 200;
+    return t;
+}
+
+TEST(OpaqueBandTest, IsTheWidestBandOfWholeRowsOrColumnsWithoutASeeThroughPixel) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::pair<int, int>> see_through;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"all opaque", {}, 0, 0, 4, 3},
+        {"soft top corners leave the rows below", {{0, 0}, {3, 0}}, 0, 1, 4, 3},
+        {"a soft left edge leaves the columns right of it", {{0, 0}, {0, 1}, {0, 2}}, 1, 0, 4, 3},
+        {"nothing when every row and column has a hole",
+         {{0, 0}, {1, 1}, {2, 2}, {3, 1}},
+         0,
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        const Texture::Band band = OpaqueBand(PictureWithHoles(c.see_through));
+        EXPECT_EQ(band.left, c.left) << c.what;
+        EXPECT_EQ(band.top, c.top) << c.what;
+        EXPECT_EQ(band.right, c.right) << c.what;
+        EXPECT_EQ(band.bottom, c.bottom) << c.what;
+    }
+}
+
 TEST_F(AssetStoreTest, MissingBrokenAndEscapingPathsGiveNothingAndSaySo) {
     for (const char* path :
          {"chars/nobody", "chars/broken", "../outside", "/etc/passwd", "chars/../../x"}) {

@@ -25,6 +25,7 @@ struct UiGeometryTest : UiSceneFixture {
     void SetUp() override {
         const std::filesystem::path dir = FACEDOWN_FONT_DIR;
         ASSERT_TRUE(fonts.LoadFiles(dir / "sans_regular.otf", 0, dir / "sans_bold.otf", 0));
+        geometry.set_cull_hidden(false);  // the cases stack quads to look at each of them
     }
     SceneObject& Panel(Scene& s, SceneObject& parent, const std::string& name) {
         return Widget(s, parent, name, {0.5f, 0.5f}, {0, 0}, {400, 200});
@@ -159,6 +160,35 @@ TEST_F(UiGeometryTest, OnlyRunsOfOpaquePlainQuadsAreDrawnWithoutBlending) {
                                                       {S::Rounded, true},
                                                       {S::Flat, false}};
     EXPECT_EQ(runs, expected) << "the rounded rim blends, its opaque middle need not";
+}
+
+TEST_F(UiGeometryTest, APictureHidesWhatIsUnderItOnlyWhereItIsOpaqueAndNotTinted) {
+    struct Case {
+        const char* what;
+        Texture::Band band;
+        float alpha;
+        int quads;
+    };
+    const Case cases[] = {
+        {"an opaque picture hides the panel", {0, 0, 64, 64}, 1, 1},
+        {"a tinted one shows it through", {0, 0, 64, 64}, 0.9f, 2},
+        {"so does one with no opaque band", {}, 1, 2},
+        // Opaque below its top quarter, filtering kept well clear of the soft rows.
+        {"one with a soft top leaves that strip of the panel", {0, 16, 64, 64}, 1, 2},
+    };
+    geometry.set_cull_hidden(true);
+    picture->width = picture->height = 64;
+    for (const Case& c : cases) {
+        picture->opaque_band = c.band;
+        Build([this, &c](Scene& s, SceneObject& canvas) {
+            Panel(s, canvas, "panel").AddComponent<Image>();
+            Image& image = Panel(s, canvas, "picture").AddComponent<Image>();
+            image.sprite = picture;
+            image.color.a = c.alpha;
+        });
+        Draw();
+        EXPECT_EQ(geometry.quads(), c.quads) << c.what;
+    }
 }
 
 TEST_F(UiGeometryTest, OpacityMultipliesGroupsFadesAndColours) {

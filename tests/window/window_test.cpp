@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screen_checks.h"
 #include "test_scene.h"
 #include "window_harness.h"
@@ -137,6 +138,62 @@ TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilAMe
     const ScreenPicture moved_copy = Capture();
     EXPECT_TRUE(renderer->stats().table_reused);
     EXPECT_EQ(moved_copy.rgba, moved.rgba) << "the copy is of the moved table, pixel for pixel";
+}
+
+// A picture of `side` pixels, opaque below its top `soft_rows`, in stripes that show any shift.
+std::shared_ptr<Texture> StripedPicture(int side, int soft_rows) {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = side;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const auto shade = static_cast<std::uint8_t>((x / 3 + y / 5) % 2 ? 230 : 40);
+            t->rgba.insert(t->rgba.end(), {shade, 120, static_cast<std::uint8_t>(255 - shade),
+                                           static_cast<std::uint8_t>(y < soft_rows ? 128 : 255)});
+        }
+    }
+    t->opaque_band = {0, soft_rows, side, side};
+    return t;
+}
+
+SceneObject& Layer(Scene& scene, const char* name, Vec2 anchor, Vec2 size, Color color,
+                   float radius = 0) {
+    SceneObject& o = scene.CreateObject(name, scene.FindPath("Canvas"));
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.anchor_min = rect.anchor_max = anchor;
+    rect.size_delta = size;
+    auto& image = o.AddComponent<Image>();
+    image.color = color;
+    image.corner_radius = radius;
+    return o;
+}
+
+TEST_F(WindowTest, LeavingOutWhatOpaquePanelsHideChangesNoPixel) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    Layer(scene, "dim", {0.5f, 0.5f}, {4000, 4000}, {0, 0, 0, 0.6f});
+    Layer(scene, "sheet", {0.5f, 0.45f}, {900, 1400}, {0.98f, 0.96f, 0.91f, 1}, 30);
+    // Pictures drawn larger and smaller than they are, each with a see-through top.
+    const std::shared_ptr<Texture> picture = StripedPicture(64, 6);
+    const Vec2 where[] = {{0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}};
+    const Vec2 sizes[] = {{420, 420}, {37, 53}, {300, 180}};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = Layer(scene, "picture", where[i], sizes[i], {1, 1, 1, 1}, i == 2 ? 20 : 0);
+        o.GetComponent<Image>()->sprite = picture;
+    }
+    Layer(scene, "card", {0.5f, 0.62f}, {200, 120}, {0.2f, 0.4f, 0.9f, 1}, 16);
+
+    renderer->set_cull_hidden(false);
+    const ScreenPicture everything = Capture();
+    const double all_pixels = renderer->stats().ui_pixels;
+    renderer->set_cull_hidden(true);
+    const ScreenPicture culled = Capture();
+    Save(culled, "hidden_parts_left_out");
+    // The dim layer and the test scene's panel and button under the sheet, the sheet under
+    // the pictures (opaque below their tops) and the card.
+    EXPECT_LT(renderer->stats().ui_pixels, all_pixels - 0.4 * 540 * 1170);
+    EXPECT_EQ(culled.rgba, everything.rgba) << "the same picture, pixel for pixel";
 }
 
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {

@@ -11,6 +11,7 @@ struct FrameStats {
     int meshes = 0;             // in the table shown, drawn or copied back
     bool table_reused = false;  // the still table was copied back from the last drawing
     int ui_quads = 0;
+    double ui_pixels = 0;  // the area of the interface quads drawn, in pixels
     int triangles = 0;
 };
 

@@ -40,6 +40,8 @@ class GlRenderer : public Renderer {
     void SetTarget(Vec2 drawable_size, PixelRect screen);
     /// Draws every frame, changed or not (for screenshots and frame-time measurements).
     void set_always_draw(bool always) { always_draw_ = always; }
+    /// Whether interface quads hidden under later opaque ones are left out (on by default).
+    void set_cull_hidden(bool cull) { ui_.set_cull_hidden(cull); }
     /// Runs frames without drawing them, to fast-forward to the picture that matters.
     void set_skip_drawing(bool skip) { skip_drawing_ = skip; }
     /// Draws the next frame even if nothing changed (after the window was uncovered or resized).

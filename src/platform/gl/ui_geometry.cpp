@@ -40,6 +40,45 @@ void AppendBytes(std::string& key, const T& value) {
     key.append(bytes, sizeof(T));
 }
 
+// Where an upright picture quad is drawn fully opaque: over its picture's opaque band, less
+// what filtering may blend in from beyond the band (a mip level's texel spans several pixels).
+std::optional<std::pair<Vec2, Vec2>> PictureHides(const Vec2 (&c)[4], Vec2 uv_top_left,
+                                                  Vec2 uv_bottom_right, const Texture& texture) {
+    const Texture::Band& band = texture.opaque_band;
+    const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    if (band.right <= band.left || band.bottom <= band.top)
+        return std::nullopt;
+    const Vec2 from{uv_top_left.x * w, uv_top_left.y * h};  // texels at the top left corner
+    const Vec2 to{uv_bottom_right.x * w, uv_bottom_right.y * h};
+    const Vec2 pixels = glm::abs(c[2] - c[0]);
+    if (pixels.x <= 0 || pixels.y <= 0 || from.x == to.x || from.y == to.y)
+        return std::nullopt;
+    const float texels_per_pixel =
+        std::max({std::abs(to.x - from.x) / pixels.x, std::abs(to.y - from.y) / pixels.y, 1.0f});
+    const float margin = std::exp2(std::floor(std::log2(texels_per_pixel)) + 2);
+    // The picture's own edges are clamped, so nothing comes in from beyond them.
+    const float left = band.left > 0 ? band.left + margin : 0;
+    const float top = band.top > 0 ? band.top + margin : 0;
+    const float right = band.right < texture.width ? band.right - margin : w;
+    const float bottom = band.bottom < texture.height ? band.bottom - margin : h;
+    // Texels to screen: x runs from the left corners to the right ones, texel rows from the top
+    // corners down.
+    const auto x_at = [&](float u) {
+        return c[0].x + (u - from.x) / (to.x - from.x) * (c[1].x - c[0].x);
+    };
+    const auto y_at = [&](float v) {
+        return c[3].y + (v - from.y) / (to.y - from.y) * (c[0].y - c[3].y);
+    };
+    const float u0 = std::max(left, std::min(from.x, to.x)),
+                u1 = std::min(right, std::max(from.x, to.x));
+    const float v0 = std::max(top, std::min(from.y, to.y)),
+                v1 = std::min(bottom, std::max(from.y, to.y));
+    if (u1 <= u0 || v1 <= v0)
+        return std::nullopt;
+    const Vec2 a{x_at(u0), y_at(v0)}, b{x_at(u1), y_at(v1)};
+    return std::pair{glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace
 
 void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, GlyphAtlas& atlas) {
@@ -63,6 +102,7 @@ void UiGeometry::Build(const std::vector<UiNode>& nodes, FontLibrary& fonts, Gly
 void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
                            GlyphAtlas& atlas) {
     batcher_.Clear();
+    pieces_.clear();
     opaque_rects_.clear();
     atlas_full_ = false;
     for (const UiNode& node : nodes) {
@@ -74,6 +114,14 @@ void UiGeometry::BuildOnce(const std::vector<UiNode>& nodes, FontLibrary& fonts,
             AddRawImage(node, *raw);
         if (const auto* label = node.object->GetComponent<TextLabel>(); label && fonts.loaded())
             AddText(node, *label, fonts, atlas);
+    }
+    if (cull_hidden_)
+        occlusion_.Cull(pieces_);
+    covered_pixels_ = 0;
+    for (const UiPiece& p : pieces_) {
+        batcher_.Add(p.corners, p.shade, p.texture, p.glyph_atlas);
+        const Vec2 size = glm::abs(p.corners[2].position - p.corners[0].position);
+        covered_pixels_ += static_cast<double>(size.x) * size.y;
     }
     batcher_.Finish(vertices_, batches_);
 }
@@ -227,12 +275,46 @@ void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bo
                       static_cast<float>(q.fill)};
     }
     const UiShade shade = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
-    batcher_.Add(corners, shade, texture, glyph_atlas);
+    Emit(corners, shade, texture, glyph_atlas, Hides(q, texture));
     const bool upright = q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x &&
                          q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y;
     if (q.fill == UiFill::Plain && q.color.a >= 1 && upright)
         opaque_rects_.emplace_back(glm::min(q.corners[0], q.corners[2]),
                                    glm::max(q.corners[0], q.corners[2]));
+}
+
+void UiGeometry::Emit(const UiVertex (&corners)[4], UiShade shade,
+                      const std::shared_ptr<Texture>& texture, bool glyph_atlas,
+                      const PixelBox& hides) {
+    UiPiece& piece = pieces_.emplace_back();
+    std::copy(std::begin(corners), std::end(corners), piece.corners);
+    piece.shade = shade;
+    piece.texture = texture;
+    piece.glyph_atlas = glyph_atlas;
+    if (!hides)
+        return;
+    // A piece of a larger rectangle hides only where it lies.
+    Vec2 low = corners[0].position, high = low;
+    for (const UiVertex& v : corners) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    piece.hides_low = glm::max(low, hides->first);
+    piece.hides_high = glm::min(high, hides->second);
+    piece.hides = piece.hides_low.x < piece.hides_high.x && piece.hides_low.y < piece.hides_high.y;
+}
+
+UiGeometry::PixelBox UiGeometry::Hides(const Quad& q, const std::shared_ptr<Texture>& texture) {
+    const Vec2* c = q.corners;
+    const bool upright =
+        c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+    if (q.color.a < 1 || !upright || q.fill == UiFill::Glyph)
+        return std::nullopt;
+    if (q.fill == UiFill::Plain)
+        return std::pair{glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+    if (!texture)
+        return std::nullopt;
+    return PictureHides(q.corners, q.uv_top_left, q.uv_bottom_right, *texture);
 }
 
 bool UiGeometry::CoversScreen(Vec2 size) const {
@@ -250,11 +332,12 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
     if (std::min(h.x, h.y) < m) {  // under two pixels across: all of it is edge
         const UiVertex whole[4] = {VertexAt(q, -o), VertexAt(q, {o.x, -o.y}), VertexAt(q, o),
                                    VertexAt(q, {-o.x, o.y})};
-        batcher_.Add(whole, UiShade::Rounded, texture, false);
+        Emit(whole, UiShade::Rounded, texture, false, std::nullopt);
         return;
     }
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
     const RoundedPieceList pieces = RoundedPieces(h, q.radius);
+    const PixelBox hides = Hides(q, texture);
     // The edge pieces first, then the inner ones, so each kind makes one run.
     for (const bool inner : {false, true}) {
         for (const RoundedPiece& p : pieces) {
@@ -262,7 +345,8 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
                 continue;
             const UiVertex piece[4] = {VertexAt(q, p.low), VertexAt(q, {p.high.x, p.low.y}),
                                        VertexAt(q, p.high), VertexAt(q, {p.low.x, p.high.y})};
-            batcher_.Add(piece, inner ? inside : UiShade::Rounded, texture, false);
+            Emit(piece, inner ? inside : UiShade::Rounded, texture, false,
+                 inner ? hides : std::nullopt);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/text_layout.h"
 #include "platform/gl/ui_batcher.h"
+#include "platform/gl/ui_occlusion.h"
 #include "platform/gl/ui_vertex.h"
 #include "platform/ui/canvas_layout.h"
 
@@ -39,6 +41,10 @@ class UiGeometry {
     /// Whether an opaque plain quad hides the whole of a screen of `size` pixels, so nothing
     /// drawn under the interface could be seen.
     bool CoversScreen(Vec2 size) const;
+    /// Whether what later opaque quads hide is left out (on by default; off to compare pictures).
+    void set_cull_hidden(bool cull) { cull_hidden_ = cull; }
+    /// The area of all the quads, in pixels: what the interface costs to shade.
+    double covered_pixels() const { return covered_pixels_; }
     /// A print of the quads; equal between frames that would look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
 
@@ -60,6 +66,10 @@ class UiGeometry {
                   FontLibrary& fonts, GlyphAtlas& atlas, Color color, Vec2 shift);
     Quad RectQuad(const UiNode& node, Color color, float corner_radius) const;
     void Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas);
+    using PixelBox = std::optional<std::pair<Vec2, Vec2>>;  // low and high corners
+    void Emit(const UiVertex (&corners)[4], UiShade shade, const std::shared_ptr<Texture>& texture,
+              bool glyph_atlas, const PixelBox& hides);
+    static PixelBox Hides(const Quad& q, const std::shared_ptr<Texture>& texture);
     struct RoundedPiece {
         Vec2 low;
         Vec2 high;
@@ -74,6 +84,10 @@ class UiGeometry {
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
     UiBatcher batcher_;
+    UiOcclusion occlusion_;
+    std::vector<UiPiece> pieces_;  // this frame's quads in drawing order, before batching
+    bool cull_hidden_ = true;
+    double covered_pixels_ = 0;
     std::vector<std::pair<Vec2, Vec2>> opaque_rects_;  // low and high corners, screen pixels
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;

@@ -228,6 +228,7 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
         stats.triangles += batch.quads * 2;
     }
     stats.ui_quads += geometry.quads();
+    stats.ui_pixels += geometry.covered_pixels();
     glBindVertexArray(0);
 }
 
