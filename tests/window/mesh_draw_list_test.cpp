@@ -9,6 +9,17 @@
 namespace fd {
 namespace {
 
+// Loads a scene "one" of a camera at the origin looking along +z and a unit box at the origin.
+void LoadOneBox(Engine& engine) {
+    engine.RegisterScene("one", [](Scene& s) {
+        s.CreateObject("camera").set_tag("MainCamera");
+        s.FindPath("camera")->AddComponent<Camera>();
+        s.CreateObject("box").AddComponent<MeshRenderer>();
+    });
+    engine.LoadScene("one");
+    engine.Frame(0);
+}
+
 // Solid meshes go near to far, so the depth test spares the shading of what they hide;
 // see-through ones far to near, so each blends over what is behind it.
 TEST(MeshDrawList, SolidMeshesAreDrawnNearToFarAndSeeThroughOnesFarToNear) {
@@ -50,13 +61,7 @@ TEST(MeshDrawList, SolidMeshesAreDrawnNearToFarAndSeeThroughOnesFarToNear) {
 // The list of renderers is kept between frames; it must follow the scene as it changes.
 TEST(MeshDrawList, SeesMeshesAddedHiddenAndDestroyedBetweenFramesAndAFreshScene) {
     Engine engine;
-    engine.RegisterScene("one", [](Scene& s) {
-        s.CreateObject("camera").set_tag("MainCamera");
-        s.FindPath("camera")->AddComponent<Camera>();
-        s.CreateObject("box").AddComponent<MeshRenderer>();
-    });
-    engine.LoadScene("one");
-    engine.Frame(0);
+    LoadOneBox(engine);
     Scene& scene = *engine.active_scene();
     MeshDrawList list;
     auto count = [&list, &engine] {
@@ -76,6 +81,41 @@ TEST(MeshDrawList, SeesMeshesAddedHiddenAndDestroyedBetweenFramesAndAFreshScene)
     engine.LoadScene("one");
     engine.Frame(0);
     EXPECT_EQ(count(), 1u);
+}
+
+// A table copied back is drawn again only where changed meshes may cover it: the part found
+// must hold every pixel the mesh covers, and a mesh reaching behind the eye may cover any.
+TEST(MeshDrawList, EachMeshKnowsThePixelsItMayCoverOffTheScreenAndBehindTheEyeIncluded) {
+    Engine engine;
+    LoadOneBox(engine);
+    Transform& box = engine.active_scene()->FindPath("box")->transform();
+    constexpr PixelRect kWhole{0, 0, 100, 200};
+    const struct {
+        const char* where;
+        Vec3 at;
+        PixelRect within;  // the part found lies in here and holds the box's pixels
+    } cases[] = {
+        {"ahead", {0, 0, 10}, {38, 88, 24, 24}},
+        {"to the left", {-2, 0, 10}, {0, 0, 50, 200}},
+        {"far to the right, off the screen", {50, 0, 10}, {}},
+        {"behind the eye", {0, 0, -10}, kWhole},
+        {"around the eye", {0, 0, 0.2f}, kWhole},
+    };
+    MeshDrawList list;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        box.set_position(c.at);
+        list.Collect(*engine.active_scene(), 0.5f);
+        ASSERT_EQ(list.opaque().size(), 1u);
+        const PixelRect part = PixelsCovered(list.opaque()[0], 100, 200);
+        EXPECT_EQ(part.empty(), c.within.empty());
+        EXPECT_EQ(part.area() == kWhole.area(), c.within.area() == kWhole.area());
+        EXPECT_EQ(Union(part, c.within).area(), c.within.area()) << "inside";
+    }
+    // Ahead, the box's middle is found.
+    box.set_position({0, 0, 10});
+    list.Collect(*engine.active_scene(), 0.5f);
+    EXPECT_TRUE(Overlap(PixelsCovered(list.opaque()[0], 100, 200), {49, 99, 2, 2}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <SDL.h>
 #include <stb/stb_image.h>
 
@@ -111,7 +113,7 @@ TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {
     EXPECT_EQ(renderer->stats().meshes, 52) << "seen through the panel";
 }
 
-TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilAMeshMoves) {
+TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilTheCameraMoves) {
     OpenWithTestScene();
     if (IsSkipped())
         return;
@@ -123,21 +125,131 @@ TEST_F(WindowTest, AStillTableIsCopiedBackExactlyUnderAChangingInterfaceUntilAMe
     const ScreenPicture copied = Capture();
     EXPECT_TRUE(renderer->stats().table_reused);
     EXPECT_EQ(renderer->stats().meshes, 52);
+    EXPECT_EQ(renderer->stats().meshes_shaded, 0);
     const Vec2 box = At("red_box");
     EXPECT_EQ(RegionAt(copied, box, 20).mean, RegionAt(drawn, box, 20).mean);
     EXPECT_TRUE(
         Near(RegionAt(copied, CentreOf("Canvas/button"), 3).mean, Rgb({0.9f, 0.2f, 0.8f, 1}), 3))
         << "the interface is drawn over the copy";
 
-    Transform& red = scene.Find("red_box")->transform();
-    red.set_position(red.position() + Vec3{0, 0.5f, 0});
+    Transform& camera = scene.Find("camera")->transform();
+    camera.set_position(camera.position() + Vec3{0.3f, 0, 0});
     const ScreenPicture moved = Capture();
-    EXPECT_FALSE(renderer->stats().table_reused) << "a moved mesh draws the table again";
+    EXPECT_FALSE(renderer->stats().table_reused) << "a moved camera draws the table again";
+    EXPECT_EQ(renderer->stats().meshes_shaded, 52);
     EXPECT_NE(RegionAt(moved, box, 20).mean, RegionAt(drawn, box, 20).mean);
     Capture();
     const ScreenPicture moved_copy = Capture();
     EXPECT_TRUE(renderer->stats().table_reused);
     EXPECT_EQ(moved_copy.rgba, moved.rgba) << "the copy is of the moved table, pixel for pixel";
+}
+
+// A coin in front of the row of cards and a see-through pane in front of part of the row.
+void AddCoinAndPane(Scene& scene) {
+    SceneObject& coin = scene.CreateObject("coin");
+    coin.transform().set_local_position({-0.5f, -0.75f, -0.3f});
+    coin.transform().set_local_scale({0.3f, 0.03f, 0.3f});
+    coin.transform().set_local_rotation(QuatFromEuler({90, 0, 0}));
+    coin.AddComponent<MeshRenderer>().shape = MeshShape::Cylinder;
+    coin.GetComponent<MeshRenderer>()->material.color = {0.9f, 0.75f, 0.2f, 1};
+    SceneObject& pane = scene.CreateObject("pane");
+    pane.transform().set_local_position({0.35f, -0.8f, -0.6f});
+    pane.transform().set_local_scale({0.5f, 0.4f, 1});
+    auto& glass = pane.AddComponent<MeshRenderer>();
+    glass.shape = MeshShape::Quad;
+    glass.material.color = {0.2f, 0.9f, 0.9f, 0.5f};
+}
+
+// The rest of the table is copied back and only where the changed meshes were or are is drawn
+// again; the picture must be the one a whole drawing gives, pixel for pixel.
+TEST_F(WindowTest, MeshesMovingOverAStillTableAreDrawnAgainOnlyWhereTheyWereOrAreExactly) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    AddCoinAndPane(scene);
+    SceneObject& coin_object = *scene.Find("coin");  // not found while hidden
+    Transform& coin = coin_object.transform();
+    Transform& pane = scene.Find("pane")->transform();
+    const auto shift = [](Transform& t, Vec3 by) { t.set_position(t.position() + by); };
+    MeshRenderer& row_card = *scene.Find("row_card")->GetComponent<MeshRenderer>();
+    const std::shared_ptr<Texture> pink = row_card.material.main_texture;
+    auto white = std::make_shared<Texture>();
+    white->width = white->height = 1;
+    white->rgba = {255, 255, 255, 255};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool copied;
+    } cases[] = {
+        {"the coin slides over the cards",
+         [&] {
+             shift(coin, {0.2f, 0.05f, 0});
+         },
+         true},
+        {"the coin goes behind the pane",
+         [&] {
+             shift(coin, {0.6f, 0, 0});
+         },
+         true},
+        {"the coin spins",
+         [&] {
+             coin.Rotate({0, 0, 1}, 30);
+         },
+         true},
+        {"the pane moves over the coin",
+         [&] {
+             shift(pane, {-0.1f, 0.05f, 0});
+         },
+         true},
+        {"a card is recoloured", [&] { row_card.material.color.g = 0.5f; }, true},
+        {"the coin is hidden", [&] { coin_object.SetActive(false); }, true},
+        {"the coin is shown again", [&] { coin_object.SetActive(true); }, true},
+        {"a card shows a new picture", [&] { row_card.material.main_texture = white; }, true},
+        // The row's pink and blue cards lie at one depth, grouped by the order their pictures
+        // first appear: a pink front card first regroups them all.
+        {"a card's picture regroups the row",
+         [&] {
+             scene.Find("front_card")->GetComponent<MeshRenderer>()->material.main_texture = pink;
+         },
+         false},
+        {"a box goes behind the pane",
+         [&] {
+             shift(scene.Find("green_box")->transform(), {0, -1.4f, 0});
+         },
+         true},
+        {"every mesh moves",
+         [&] {
+             for (MeshRenderer* r : scene.FindComponents<MeshRenderer>())
+                 shift(r->object().transform(), {0.02f, 0, 0});
+         },
+         false},
+    };
+    Transform& camera = scene.Find("camera")->transform();
+    const Vec3 eye = camera.position();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Capture();
+        const ScreenPicture before = Capture();  // a still table: the copy is kept
+        c.change();
+        const ScreenPicture after = Capture();
+        const FrameStats stats = renderer->stats();
+        EXPECT_EQ(stats.table_reused, c.copied);
+        EXPECT_NE(after.rgba, before.rgba) << "the change shows";
+        if (c.copied) {
+            EXPECT_LT(stats.meshes_shaded, stats.meshes);
+            EXPECT_LT(stats.table_redrawn, after.width * after.height / 4);
+        }
+        // The same table drawn whole: a camera that moves and comes back draws it all.
+        camera.set_position(eye + Vec3{0.1f, 0, 0});
+        Capture();
+        camera.set_position(eye);
+        const ScreenPicture whole = Capture();
+        EXPECT_FALSE(renderer->stats().table_reused);
+        EXPECT_EQ(after.rgba, whole.rgba) << "the same pixels as a whole drawing";
+        if (&c == &cases[1])
+            Save(after, "coin_behind_pane");
+    }
 }
 
 // A picture of `side` pixels, opaque below its top `soft_rows`, in stripes that show any shift.
@@ -235,7 +347,14 @@ TEST_F(WindowTest, AStillSceneIsNotDrawnAgainUntilSomethingChanges) {
     engine->active_scene()->Find("red_box")->transform().Rotate({0, 1, 0}, 10);
     loop->Step(1.0f / 60);
     EXPECT_TRUE(renderer->drew_last_frame());
-    loop->Step(1.0f / 60);
+    EXPECT_TRUE(renderer->picture_changed());
+    // Only a window event arriving late may ask for the same picture once more.
+    for (int frame = 0; frame < 30; ++frame) {
+        loop->Step(1.0f / 60);
+        EXPECT_FALSE(renderer->picture_changed()) << "frame " << frame;
+        if (!renderer->drew_last_frame())
+            break;
+    }
     EXPECT_FALSE(renderer->drew_last_frame());
 }
 

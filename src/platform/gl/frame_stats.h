@@ -9,7 +9,9 @@ struct FrameStats {
     int vertex_array_binds = 0;
     int program_binds = 0;
     int meshes = 0;             // in the table shown, drawn or copied back
-    bool table_reused = false;  // the still table was copied back from the last drawing
+    int meshes_shaded = 0;      // of those, drawn (all of them or over a part of the screen)
+    bool table_reused = false;  // the table was copied back from the last drawing
+    int table_redrawn = 0;      // pixels of the table drawn again over that copy
     int ui_quads = 0;
     double ui_pixels = 0;  // the area of the interface quads drawn, in pixels
     int triangles = 0;

@@ -106,28 +106,24 @@ void GlRenderer::Draw(const PixelRect& screen) {
         textures_.Sweep();
 }
 
-std::uint64_t GlRenderer::TablePrint(const PixelRect& screen) const {
-    Fingerprint print;
-    print.Add(meshes_.fingerprint());
-    print.Add(screen);
-    for (const auto* list : {&meshes_.opaque(), &meshes_.transparent()}) {
-        for (const MeshDraw& d : *list) {
-            print.Add(d.main ? d.main->revision : 0);
-            print.Add(d.back ? d.back->revision : 0);
-        }
-    }
-    return print.value();
-}
-
 void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
-    const std::uint64_t print = TablePrint(screen);
-    if (table_.Restore(print, screen)) {
-        stats_.table_reused = true;
-        stats_.meshes = static_cast<int>(meshes_.opaque().size() + meshes_.transparent().size());
-        return;
+    stats_.meshes = static_cast<int>(meshes_.opaque().size() + meshes_.transparent().size());
+    const TableCache::Plan plan = table_.Restore(meshes_, screen);
+    stats_.table_reused = plan.copied;
+    if (!plan.copied) {
+        pass.Draw(meshes_, textures_, stats_);
+    } else if (!plan.redraw.empty()) {
+        // Drawn again as a whole frame would draw it, only cut to the part that changed.
+        const PixelRect& part = plan.redraw;
+        glScissor(screen.x + part.x, screen.y + part.y, part.width, part.height);
+        const Color bg = meshes_.camera()->background;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        pass.DrawPart(meshes_, textures_, stats_, part, screen.width, screen.height);
+        glScissor(screen.x, screen.y, screen.width, screen.height);
+        stats_.table_redrawn = static_cast<int>(part.area());
     }
-    pass.Draw(meshes_, textures_, stats_);
-    table_.Drawn(print, screen);
+    table_.Drawn(plan, screen);
 }
 
 MeshPass* GlRenderer::ReadyMeshPass() {

@@ -61,7 +61,6 @@ class GlRenderer : public Renderer {
     PixelRect ScreenRect(const Scene& scene) const;
     void Draw(const PixelRect& screen);
     MeshPass* ReadyMeshPass();
-    std::uint64_t TablePrint(const PixelRect& screen) const;
     void DrawTable(MeshPass& pass, const PixelRect& screen);
 
     std::unique_ptr<MeshPass> mesh_pass_;

@@ -151,11 +151,23 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
     const GLsizei count = shapes_.index_count(d.shape);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     ++stats.draw_calls;
-    ++stats.meshes;
+    ++stats.meshes_shaded;
     stats.triangles += count / 3;
 }
 
 void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats) {
+    DrawWanted(list, textures, stats, [](const MeshDraw&) { return true; });
+}
+
+void MeshPass::DrawPart(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
+                        const PixelRect& part, int width, int height) {
+    DrawWanted(list, textures, stats,
+               [&](const MeshDraw& d) { return Overlap(PixelsCovered(d, width, height), part); });
+}
+
+template <class Wanted>
+void MeshPass::DrawWanted(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
+                          const Wanted& wanted) {
     if (!ready() || !list.camera())
         return;
     SetFrameUniforms(*list.camera());
@@ -165,14 +177,28 @@ void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // An upload binds its picture to the active unit; done before the binds below are tracked,
+    // it cannot swap a picture under a mesh (the first frame of a table showed backs for fronts).
+    for (const auto* draws : {&list.opaque(), &list.transparent()}) {
+        for (const MeshDraw& d : *draws) {
+            if (wanted(d)) {
+                textures.Get(d.main);
+                textures.Get(d.back);
+            }
+        }
+    }
     Bound bound;
-    for (const MeshDraw& d : list.opaque())
-        DrawOne(d, textures, bound, stats);
+    for (const MeshDraw& d : list.opaque()) {
+        if (wanted(d))
+            DrawOne(d, textures, bound, stats);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& d : list.transparent())
-        DrawOne(d, textures, bound, stats);
+    for (const MeshDraw& d : list.transparent()) {
+        if (wanted(d))
+            DrawOne(d, textures, bound, stats);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

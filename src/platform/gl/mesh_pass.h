@@ -20,6 +20,10 @@ class MeshPass {
     bool ready() const { return ready_; }
     /// Draws the list into the current viewport, with depth testing.
     void Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats);
+    /// Draws only the meshes that may cover `part` of the viewport (of `width` by `height`
+    /// pixels), to draw that part again under a scissor.
+    void DrawPart(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
+                  const PixelRect& part, int width, int height);
 
   private:
     struct Bound {
@@ -29,6 +33,9 @@ class MeshPass {
         GLuint back = 0;
         int mirrored = -1;
     };
+    template <class Wanted>
+    void DrawWanted(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
+                    const Wanted& wanted);
     void SetFrameUniforms(const CameraView& view);
     void DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats);
 

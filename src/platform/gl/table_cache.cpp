@@ -9,7 +9,6 @@ TableCache::~TableCache() {
 void TableCache::Forget() {
     Release();
     kept_ = false;
-    has_last_ = false;
 }
 
 void TableCache::Release() {
@@ -56,27 +55,55 @@ void TableCache::Blit(GLuint from, GLuint to, const PixelRect& source, const Pix
         glEnable(GL_SCISSOR_TEST);
 }
 
-bool TableCache::Restore(std::uint64_t print, const PixelRect& screen) {
-    if (!kept_ || print != kept_print_ || screen.width != width_ || screen.height != height_)
-        return false;
-    Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
-    last_print_ = print;
-    return true;
+void TableCache::Warm(const PixelRect& screen, const Color& background) {
+    if (warm_)
+        return;
+    warm_ = true;
+    if (!Allocate(1, 1))
+        return;
+    // One pixel of the screen, cleared to the background it already shows, out and back.
+    glScissor(screen.x, screen.y, 1, 1);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    Blit(0, framebuffer_, {screen.x, screen.y, 1, 1}, {0, 0, 1, 1});
+    Blit(framebuffer_, 0, {0, 0, 1, 1}, {screen.x, screen.y, 1, 1});
+    Release();
 }
 
-void TableCache::Drawn(std::uint64_t print, const PixelRect& screen) {
-    const bool still = has_last_ && print == last_print_;
-    has_last_ = true;
-    last_print_ = print;
-    if (!still) {
-        kept_ = false;
+TableCache::Plan TableCache::Restore(const MeshDrawList& list, const PixelRect& screen) {
+    if (list.camera())
+        Warm(screen, list.camera()->background);
+    changes_.Compare(list, screen);
+    Plan plan;
+    // Drawing more than half the screen again over a copy saves too little to pay for the copy.
+    const bool most = changes_.changed().area() * 2 > screen.area();
+    // A table shown again or whose meshes regrouped likely stands still in the next frames; a
+    // moving camera or most of the table moving likely goes on moving. The first frame at a new
+    // size may be drawn before the window's buffer has grown: never kept.
+    plan.keep = changes_.view_stayed() && !(changes_.comparable() && most);
+    plan.redraw = {0, 0, screen.width, screen.height};
+    if (!changes_.comparable() || most || !kept_ || screen.width != width_ ||
+        screen.height != height_)
+        return plan;
+    Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
+    plan.copied = true;
+    plan.redraw = changes_.changed();
+    return plan;
+}
+
+void TableCache::Drawn(const Plan& plan, const PixelRect& screen) {
+    if (plan.copied) {
+        if (!plan.redraw.empty()) {
+            const PixelRect& part = plan.redraw;
+            Blit(0, framebuffer_, {screen.x + part.x, screen.y + part.y, part.width, part.height},
+                 part);
+        }
         return;
     }
-    if (kept_ || !Allocate(screen.width, screen.height))
-        return;
-    Blit(0, framebuffer_, screen, {0, 0, width_, height_});
-    kept_ = true;
-    kept_print_ = print;
+    kept_ = plan.keep && Allocate(screen.width, screen.height);
+    if (kept_)
+        Blit(0, framebuffer_, screen, {0, 0, width_, height_});
 }
 
 }  // namespace fd
