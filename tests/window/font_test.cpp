@@ -70,5 +70,31 @@ TEST_F(BuildFont, TheAtlasKeepsOneCopyPerGlyphAndSizeAndRefusesWhenFull) {
     EXPECT_NE(atlas.Get(han, 40), nullptr);
 }
 
+struct Growth {
+    int side;
+    int largest;
+    int after_one_fill;
+    int after_two_fills;
+};
+
+TEST_F(BuildFont, AFullAtlasDoublesAtItsNextClearUpToItsLargestSide) {
+    const FontLibrary::Glyph han = fonts.Find(U'谁', false);
+    for (const Growth& c :
+         {Growth{64, 64, 64, 64}, Growth{64, 128, 128, 128}, Growth{64, 1024, 128, 256}}) {
+        GlyphAtlas atlas(c.side, c.largest);
+        auto fill_then_clear = [&] {
+            for (int size = 20; size < 200 && atlas.Get(han, size);)
+                ++size;
+            atlas.Clear();
+            EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(atlas.side()) * atlas.side());
+            return atlas.side();
+        };
+        atlas.Clear();
+        EXPECT_EQ(atlas.side(), c.side) << "an atlas with room left keeps its side";
+        EXPECT_EQ(fill_then_clear(), c.after_one_fill) << c.side << " up to " << c.largest;
+        EXPECT_EQ(fill_then_clear(), c.after_two_fills) << c.side << " up to " << c.largest;
+    }
+}
+
 }  // namespace
 }  // namespace fd

@@ -10,12 +10,15 @@ constexpr int kPadding = 1;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int side) : side_(side) {
+GlyphAtlas::GlyphAtlas(int side, int largest) : side_(side), largest_(std::max(side, largest)) {
     Clear();
     generation_ = 0;
 }
 
 void GlyphAtlas::Clear() {
+    if (filled_ && side_ < largest_)
+        side_ = std::min(side_ * 2, largest_);
+    filled_ = false;
     pixels_.assign(static_cast<std::size_t>(side_) * side_, 0);
     nodes_.assign(static_cast<std::size_t>(side_), {});
     stbrp_init_target(&packer_, side_, side_, nodes_.data(), static_cast<int>(nodes_.size()));
@@ -34,8 +37,10 @@ bool GlyphAtlas::Insert(const GlyphBitmap& bitmap, AtlasGlyph& out) {
     stbrp_rect rect{};
     rect.w = bitmap.width + 2 * kPadding;
     rect.h = bitmap.height + 2 * kPadding;
-    if (!stbrp_pack_rects(&packer_, &rect, 1) || !rect.was_packed)
+    if (!stbrp_pack_rects(&packer_, &rect, 1) || !rect.was_packed) {
+        filled_ = true;
         return false;
+    }
     out = {rect.x + kPadding, rect.y + kPadding, bitmap.width,
            bitmap.height,     bitmap.left,       bitmap.top};
     for (int row = 0; row < bitmap.height; ++row) {

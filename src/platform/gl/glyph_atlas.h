@@ -21,15 +21,18 @@ struct AtlasGlyph {
 };
 
 /// One square 8-bit picture holding every glyph drawn so far, each at the pixel size it is shown
-/// at. When it is full it is cleared and refilled with what the next frames need.
+/// at. When it is full it is cleared and refilled with what the next frames need; that clear
+/// doubles its side, up to a largest side.
 class GlyphAtlas {
   public:
-    /// An empty atlas `side` pixels square.
-    explicit GlyphAtlas(int side = 1024);
+    /// An empty atlas `side` pixels square that may grow to `largest` (512 holds the glyphs of
+    /// the menu and a match four times over, and costs a quarter of 1024 twice: here and in
+    /// the driver).
+    explicit GlyphAtlas(int side = 512, int largest = 1024);
 
     /// A glyph at a pixel size, drawn into the atlas on first use; null when it does not fit.
     const AtlasGlyph* Get(const FontLibrary::Glyph& glyph, int pixel_size);
-    /// Forgets every glyph.
+    /// Forgets every glyph, and doubles the side if a glyph did not fit since the last clear.
     void Clear();
 
     /// Width and height in pixels.
@@ -61,6 +64,8 @@ class GlyphAtlas {
     bool Insert(const GlyphBitmap& bitmap, AtlasGlyph& out);
 
     int side_;
+    int largest_;
+    bool filled_ = false;  // a glyph found no room since the last clear
     std::vector<std::uint8_t> pixels_;
     stbrp_context packer_{};
     std::vector<stbrp_node> nodes_;

@@ -58,6 +58,9 @@ bool ShaderProgram::Build(const char* name, const char* vertex_source,
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
+    // Detached, the compiled stages are freed now rather than kept with the program for good.
+    glDetachShader(program, vs);
+    glDetachShader(program, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;

@@ -15,6 +15,17 @@ namespace {
 constexpr float kGravity = -9.81f;
 // Sub-steps per engine step: a thin, fast coin needs shorter steps than the engine's 0.02 s.
 constexpr int kSubSteps = 4;
+// The table has a few dozen bodies, nearly all fixed, and fixed bodies never meet: a small pool
+// of contacts is ample, and past it the library takes memory from the heap. Its defaults, 4096
+// of each, cost 4.4 MB of touched pages.
+constexpr int kContactPoolSize = 64;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    return info;
+}
 
 bool IsPhysical(const Component& component) {
     return dynamic_cast<const Collider*>(&component) || dynamic_cast<const RigidBody*>(&component);
@@ -26,7 +37,7 @@ bool IsPhysical(const Component& component) {
 struct BulletContext {
     BulletContext() { world.setGravity(btVector3(0, kGravity, 0)); }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -96,6 +97,22 @@ TEST_F(PhysicsFixture, BoxComesToRestOnTheTable) {
     Simulate(2);
     ExpectNear(box->transform().position(), kOnTheTable, 2e-3f, "resting");
     EXPECT_LT(glm::length(box->velocity()), 1e-3f);
+}
+
+// The world keeps small pools of contacts; a crowd past them must still land and rest.
+TEST_F(PhysicsFixture, MoreBoxesThanTheContactPoolsAllComeToRestOnTheTable) {
+    constexpr int kSide = 9;  // 81 boxes, each touching the table
+    std::vector<RigidBody*> boxes;
+    Load([&](Scene& s) {
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const float x = (static_cast<float>(i % kSide) - kSide / 2) * 0.11f;
+            const float z = (static_cast<float>(i / kSide) - kSide / 2) * 0.11f;
+            boxes.push_back(&AddBox(s, {x, 0.1f, z}));
+        }
+    });
+    Simulate(0.6f);
+    for (RigidBody* box : boxes)
+        EXPECT_NEAR(box->transform().position().y, kOnTheTable.y, 2e-3f);
 }
 
 TEST_F(PhysicsFixture, ScaledColliderTakesTheObjectScale) {
