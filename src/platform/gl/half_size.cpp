@@ -34,4 +34,17 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* rgba, int width, int heig
     return out;
 }
 
+std::vector<std::vector<std::uint8_t>> SmallerCopies(const std::uint8_t* rgba, int width,
+                                                     int height) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    const std::uint8_t* previous = rgba;
+    while (width > 1 || height > 1) {
+        levels.push_back(HalfSize(previous, width, height));
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        previous = levels.back().data();
+    }
+    return levels;
+}
+
 }  // namespace fd

@@ -7,22 +7,6 @@
 #include "platform/gl/half_size.h"
 
 namespace fd {
-namespace {
-
-std::vector<std::vector<std::uint8_t>> SmallerCopies(const std::vector<std::uint8_t>& rgba,
-                                                     int width, int height) {
-    std::vector<std::vector<std::uint8_t>> levels;
-    const std::uint8_t* previous = rgba.data();
-    while (width > 1 || height > 1) {
-        levels.push_back(HalfSize(previous, width, height));
-        width = std::max(1, width / 2);
-        height = std::max(1, height / 2);
-        previous = levels.back().data();
-    }
-    return levels;
-}
-
-}  // namespace
 
 PicturePrefetch::~PicturePrefetch() {
     Finish();
@@ -61,7 +45,7 @@ void PicturePrefetch::DecodeAll() {
         }
         stbi_image_free(pixels);
         const Texture::Band band = OpaqueBand(decoded);
-        auto smaller = pixels ? SmallerCopies(decoded.rgba, w, h) : decltype(slot.smaller)();
+        auto smaller = pixels ? SmallerCopies(decoded.rgba.data(), w, h) : decltype(slot.smaller)();
         {
             std::lock_guard lock(mutex_);
             slot.width = w;

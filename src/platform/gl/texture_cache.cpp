@@ -16,25 +16,11 @@ int LevelCount(int width, int height) {
     return levels;
 }
 
-// The smaller copies are made on the processor: a software GL driver spends 100 ms compiling
-// its own mipmap pass on first use, and a plain 2x2 average is all a halving needs.
-void UploadSmallerLevels(int width, int height, const std::uint8_t* rgba) {
-    std::vector<std::uint8_t> level_pixels;
-    const std::uint8_t* previous = rgba;
-    for (int level = 1; width > 1 || height > 1; ++level) {
-        std::vector<std::uint8_t> next = HalfSize(previous, width, height);
-        width = std::max(1, width / 2);
-        height = std::max(1, height / 2);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        next.data());
-        level_pixels.swap(next);
-        previous = level_pixels.data();
-    }
-}
-
-// The same levels, made beforehand (on another thread).
-void UploadGivenLevels(int width, int height,
-                       const std::vector<std::vector<std::uint8_t>>& levels) {
+// The smaller copies are made on the processor (`SmallerCopies`): a software GL driver spends
+// 100 ms compiling its own mipmap pass on first use, and a plain 2x2 average is all a halving
+// needs.
+void UploadSmallerLevels(int width, int height,
+                         const std::vector<std::vector<std::uint8_t>>& levels) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
@@ -57,10 +43,9 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        if (smaller.empty())
-            UploadSmallerLevels(width, height, rgba);
-        else
-            UploadGivenLevels(width, height, smaller);
+        const auto made = smaller.empty() ? SmallerCopies(rgba, width, height)
+                                          : std::vector<std::vector<std::uint8_t>>();
+        UploadSmallerLevels(width, height, smaller.empty() ? made : smaller);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -275,12 +275,10 @@ void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bo
                       static_cast<float>(q.fill)};
     }
     const UiShade shade = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
-    Emit(corners, shade, texture, glyph_atlas, Hides(q, texture));
-    const bool upright = q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x &&
-                         q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y;
-    if (q.fill == UiFill::Plain && q.color.a >= 1 && upright)
-        opaque_rects_.emplace_back(glm::min(q.corners[0], q.corners[2]),
-                                   glm::max(q.corners[0], q.corners[2]));
+    const PixelBox hides = Hides(q, texture);
+    Emit(corners, shade, texture, glyph_atlas, hides);
+    if (q.fill == UiFill::Plain && hides)
+        opaque_rects_.push_back(*hides);
 }
 
 void UiGeometry::Emit(const UiVertex (&corners)[4], UiShade shade,
