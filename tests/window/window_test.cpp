@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screen_checks.h"
+#include "support/temp_dir.h"
 #include "test_scene.h"
 #include "window_harness.h"
 
@@ -316,6 +318,58 @@ TEST_F(WindowTest, LeavingOutWhatOpaquePanelsHideChangesNoPixel) {
     // the pictures (opaque below their tops) and the card.
     EXPECT_LT(renderer->stats().ui_pixels, all_pixels - 0.4 * 540 * 1170);
     EXPECT_EQ(culled.rgba, everything.rgba) << "the same picture, pixel for pixel";
+}
+
+// A 128-square picture from a file with a fine check and a soft top, so a level sampled or left
+// out differently shows in the pixels.
+std::shared_ptr<Texture> CheckedPictureFile(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const auto shade = static_cast<std::uint8_t>((x / 2 + y / 3) % 2 ? 235 : 30);
+                pixels.insert(pixels.end(), {shade, static_cast<std::uint8_t>(x * 2), 90,
+                                             static_cast<std::uint8_t>(y < 20 ? 100 : 255)});
+            }
+        }
+        stbi_write_png(file.c_str(), 128, 128, 4, pixels.data(), 128 * 4);
+    }
+    auto t = std::make_shared<Texture>();
+    t->path = file.stem().string();
+    t->file = file.string();
+    return t;
+}
+
+TEST_F(WindowTest, PicturesDrawnSmallLeaveTheirLargestLevelOutAndLookTheSameUntilDrawnLarge) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    testing::TempDir dir;
+    Scene& scene = *engine->active_scene();
+    Image& icon =
+        *Layer(scene, "icon", {0.3f, 0.55f}, {45, 40}, {1, 1, 1, 1}).GetComponent<Image>();
+    // Fresh pictures each time, each uploaded anew, the row cards' and the icon's apart.
+    const auto show = [&](Vec2 icon_size) {
+        icon.sprite = CheckedPictureFile(dir.path() / "icon.png");
+        icon.object().GetComponent<RectTransform>()->size_delta = icon_size;
+        const auto cards = CheckedPictureFile(dir.path() / "cards.png");
+        for (SceneObject* o : scene.AllObjects()) {
+            if (o->name() == "row_card")
+                o->GetComponent<MeshRenderer>()->material.main_texture = cards;
+        }
+        return Capture();
+    };
+    renderer->set_reduce_pictures(false);
+    const ScreenPicture full_small = show({45, 40});
+    const ScreenPicture full_large = show({300, 300});
+    renderer->set_reduce_pictures(true);
+    const ScreenPicture reduced_small = show({45, 40});
+    EXPECT_EQ(renderer->pictures_reduced(), 2u) << "the icon and the cards' picture";
+    EXPECT_EQ(reduced_small.rgba, full_small.rgba) << "the same pixels";
+    icon.object().GetComponent<RectTransform>()->size_delta = {300, 300};
+    const ScreenPicture grown = Capture();
+    EXPECT_EQ(renderer->pictures_reduced(), 1u) << "the icon is uploaded again in full";
+    EXPECT_EQ(grown.rgba, full_large.rgba);
 }
 
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {

@@ -128,7 +128,7 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
     const TableCache::Plan plan = table_.Restore(meshes_, screen);
     stats_.table_reused = plan.copied;
     if (!plan.copied) {
-        pass.Draw(meshes_, textures_, stats_);
+        pass.Draw(meshes_, textures_, stats_, screen.width, screen.height);
     } else if (!plan.redraw.empty()) {
         // Drawn again as a whole frame would draw it, only cut to the part that changed.
         const PixelRect& part = plan.redraw;

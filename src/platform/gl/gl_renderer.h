@@ -42,6 +42,11 @@ class GlRenderer : public Renderer {
     void set_always_draw(bool always) { always_draw_ = always; }
     /// Whether interface quads hidden under later opaque ones are left out (on by default).
     void set_cull_hidden(bool cull) { ui_.set_cull_hidden(cull); }
+    /// Whether pictures drawn at half their size or smaller leave their largest level out of the
+    /// driver's memory (on by default; a test turns it off to compare).
+    void set_reduce_pictures(bool reduce) { textures_.set_reduce(reduce); }
+    /// How many pictures are on the GPU without their largest level.
+    std::size_t pictures_reduced() const { return textures_.reduced(); }
     /// Runs frames without drawing them, to fast-forward to the picture that matters.
     void set_skip_drawing(bool skip) { skip_drawing_ = skip; }
     /// Draws the next frame even if nothing changed (after the window was uncovered or resized).

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <string>
+#include <utility>
 
 namespace fd {
 namespace {
@@ -83,6 +84,25 @@ bool BothSides(MeshShape shape) {
     return shape == MeshShape::Card || shape == MeshShape::Cylinder;
 }
 
+// The detail a mesh's front and back pictures are drawn at: measured over the faces of a card
+// or a quad, bounded from the screen box for the other shapes, which are drawn large anyway.
+std::pair<PictureDetail, PictureDetail> DetailsOf(const MeshDraw& d,
+                                                  const glm::mat4& clip_from_world, int width,
+                                                  int height) {
+    if (d.shape != MeshShape::Card && d.shape != MeshShape::Quad) {
+        const PictureDetail box = MeshDetail(d.screen_min, d.screen_max, width, height);
+        return {box, box};
+    }
+    const glm::mat4 clip_from_model = clip_from_world * d.model;
+    const float z = d.shape == MeshShape::Card ? 0.5f : 0;
+    const PictureDetail front =
+        FaceDetail(clip_from_model, {{0, 0, -z}, {0.5f, 0, 0}, {0, 0.5f, 0}}, width, height);
+    if (d.shape == MeshShape::Quad)
+        return {front, front};
+    return {front,
+            FaceDetail(clip_from_model, {{0, 0, z}, {-0.5f, 0, 0}, {0, 0.5f, 0}}, width, height)};
+}
+
 }  // namespace
 
 MeshPass::MeshPass() {
@@ -110,7 +130,8 @@ void MeshPass::SetFrameUniforms(const CameraView& view) {
     }
 }
 
-void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats) {
+void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Viewport viewport, Bound& bound,
+                       FrameStats& stats) {
     const int program = BothSides(d.shape) ? 1 : 0;
     if (program != bound.program) {
         glUseProgram(programs_[program].id());
@@ -124,14 +145,16 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
         bound.shape = shape;
         ++stats.vertex_array_binds;
     }
-    const GLuint main = textures.Get(d.main);
+    const auto [front, back_detail] =
+        DetailsOf(d, viewport.clip_from_world, viewport.width, viewport.height);
+    const GLuint main = textures.Get(d.main, front);
     if (main != bound.main) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, main);
         bound.main = main;
         ++stats.texture_binds;
     }
-    const GLuint back = program == 1 ? textures.Get(d.back) : bound.back;
+    const GLuint back = program == 1 ? textures.Get(d.back, back_detail) : bound.back;
     if (back != bound.back) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, back);
@@ -155,21 +178,24 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, 
     stats.triangles += count / 3;
 }
 
-void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats) {
-    DrawWanted(list, textures, stats, [](const MeshDraw&) { return true; });
+void MeshPass::Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats, int width,
+                    int height) {
+    DrawWanted(list, textures, stats, {glm::mat4(1), width, height},
+               [](const MeshDraw&) { return true; });
 }
 
 void MeshPass::DrawPart(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
                         const PixelRect& part, int width, int height) {
-    DrawWanted(list, textures, stats,
+    DrawWanted(list, textures, stats, {glm::mat4(1), width, height},
                [&](const MeshDraw& d) { return Overlap(PixelsCovered(d, width, height), part); });
 }
 
 template <class Wanted>
 void MeshPass::DrawWanted(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
-                          const Wanted& wanted) {
+                          Viewport viewport, const Wanted& wanted) {
     if (!ready() || !list.camera())
         return;
+    viewport.clip_from_world = list.camera()->projection * list.camera()->view;
     SetFrameUniforms(*list.camera());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -182,22 +208,24 @@ void MeshPass::DrawWanted(const MeshDrawList& list, TextureCache& textures, Fram
     for (const auto* draws : {&list.opaque(), &list.transparent()}) {
         for (const MeshDraw& d : *draws) {
             if (wanted(d)) {
-                textures.Get(d.main);
-                textures.Get(d.back);
+                const auto [front, back] =
+                    DetailsOf(d, viewport.clip_from_world, viewport.width, viewport.height);
+                textures.Get(d.main, front);
+                textures.Get(d.back, back);
             }
         }
     }
     Bound bound;
     for (const MeshDraw& d : list.opaque()) {
         if (wanted(d))
-            DrawOne(d, textures, bound, stats);
+            DrawOne(d, textures, viewport, bound, stats);
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const MeshDraw& d : list.transparent()) {
         if (wanted(d))
-            DrawOne(d, textures, bound, stats);
+            DrawOne(d, textures, viewport, bound, stats);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

@@ -18,8 +18,10 @@ class MeshPass {
     MeshPass();
     /// Whether the program compiled.
     bool ready() const { return ready_; }
-    /// Draws the list into the current viewport, with depth testing.
-    void Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats);
+    /// Draws the list into the current viewport (of `width` by `height` pixels), with depth
+    /// testing.
+    void Draw(const MeshDrawList& list, TextureCache& textures, FrameStats& stats, int width,
+              int height);
     /// Draws only the meshes that may cover `part` of the viewport (of `width` by `height`
     /// pixels), to draw that part again under a scissor.
     void DrawPart(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
@@ -33,11 +35,18 @@ class MeshPass {
         GLuint back = 0;
         int mirrored = -1;
     };
+    // How the frame's meshes reach the viewport's pixels, for the detail their pictures need.
+    struct Viewport {
+        glm::mat4 clip_from_world{1};
+        int width = 0;
+        int height = 0;
+    };
     template <class Wanted>
     void DrawWanted(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
-                    const Wanted& wanted);
+                    Viewport viewport, const Wanted& wanted);
     void SetFrameUniforms(const CameraView& view);
-    void DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats);
+    void DrawOne(const MeshDraw& d, TextureCache& textures, Viewport viewport, Bound& bound,
+                 FrameStats& stats);
 
     ShaderProgram programs_[2];  // one picture; by face
     bool ready_ = false;

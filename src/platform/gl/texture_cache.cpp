@@ -75,7 +75,13 @@ GLuint TextureCache::white() {
     return white_;
 }
 
-GLuint TextureCache::Upload(Texture& texture) {
+bool TextureCache::Reducible(const Texture& texture, PictureDetail detail) const {
+    // Only a picture that can be read from its file again can grow back.
+    return reduce_ && !texture.file.empty() &&
+           LeavesLargestLevel(detail, texture.width, texture.height);
+}
+
+GLuint TextureCache::Upload(Texture& texture, PictureDetail detail, bool& reduced) {
     std::vector<std::vector<std::uint8_t>> smaller;
     if (!prefetch_.Take(texture, smaller))
         DecodePixels(texture);
@@ -84,15 +90,26 @@ GLuint TextureCache::Upload(Texture& texture) {
         Log("renderer: picture " + texture.path + " has no usable pixels; drawn white");
         return 0;
     }
-    const GLuint id =
-        MakeTexture(texture.width, texture.height, texture.rgba.data(), true, smaller);
+    reduced = Reducible(texture, detail);
+    GLuint id = 0;
+    if (reduced) {
+        // The half-size copy becomes the largest level; the copies below it are the same ones
+        // a full upload makes, so what is sampled is unchanged.
+        if (smaller.empty())
+            smaller = SmallerCopies(texture.rgba.data(), texture.width, texture.height);
+        std::vector<std::uint8_t> half = std::move(smaller.front());
+        smaller.erase(smaller.begin());
+        id = MakeTexture(texture.width / 2, texture.height / 2, half.data(), true, smaller);
+    } else {
+        id = MakeTexture(texture.width, texture.height, texture.rgba.data(), true, smaller);
+    }
     // The driver keeps its own copy; a picture from a file can be decoded again if needed.
     if (!texture.file.empty())
         std::vector<std::uint8_t>().swap(texture.rgba);
     return id;
 }
 
-GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture, PictureDetail detail) {
     if (!texture)
         return white();
     auto it = entries_.find(texture.get());
@@ -103,13 +120,16 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         it = entries_.end();
     }
     // A picture whose pixels changed (a video's) is uploaded anew.
-    if (it != entries_.end() && it->second.revision != texture->revision) {
+    // So is one whose largest level was left out, once it is drawn large enough to need it.
+    if (it != entries_.end() && (it->second.revision != texture->revision ||
+                                 (it->second.reduced && !Reducible(*texture, detail)))) {
         Release(it->second.id);
         entries_.erase(it);
         it = entries_.end();
     }
     if (it == entries_.end()) {
-        Entry entry{texture, Upload(*texture), texture->revision};
+        bool reduced = false;
+        Entry entry{texture, Upload(*texture, detail, reduced), texture->revision, reduced};
         if (!entry.id)
             entry.id = white();
         it = entries_.emplace(texture.get(), entry).first;
@@ -126,6 +146,11 @@ void TextureCache::Prefetch(const std::vector<std::shared_ptr<Texture>>& texture
             missing.push_back(texture);
     }
     prefetch_.Start(missing);
+}
+
+std::size_t TextureCache::reduced() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return e.second.reduced; }));
 }
 
 void TextureCache::Sweep() {

@@ -108,6 +108,8 @@ void UiBatcher::Add(const UiVertex (&corners)[4], UiShade shade,
         run.batch.glyph_atlas = glyph_atlas;
         run.batch.textured = true;
     }
+    if (static_cast<UiFill>(corners[0].fill) == UiFill::Picture)
+        run.batch.detail = run.batch.detail.Finest(QuadDetail(corners));
     run.Extend(low, high);
     run.vertices.insert(run.vertices.end(), std::begin(corners), std::end(corners));
     ++run.batch.quads;

@@ -215,7 +215,8 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
             ++stats.program_binds;
             program = shade;
         }
-        const GLuint texture = batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture);
+        const GLuint texture =
+            batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail);
         // A program that samples gets a picture even where it draws none (the white one): the
         // driver builds its code for each kind of texture bound, and the glyphs' is another.
         if (batch.shade != UiShade::Flat && texture != bound) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/asset_store.h"
+#include "platform/gl/picture_detail.h"
 #include "platform/math.h"
 
 namespace fd {
@@ -32,6 +33,7 @@ struct UiBatch {
     bool textured = false;  // false while only plain quads are in it, which any texture suits
     UiShade shade = UiShade::Flat;
     bool blended = true;  // false for a run of opaque plain quads, which overwrite what is below
+    PictureDetail detail = PictureDetail::Unused();  // the finest its picture is drawn at
     int first_quad = 0;
     int quads = 0;
 };
