@@ -14,7 +14,7 @@ namespace fd {
 /// The GPU copies of pictures: each texture is uploaded on first use and freed once its picture
 /// is gone. A missing or malformed picture draws as plain white. A picture from a file that is
 /// only ever drawn at half its size or smaller leaves its largest level out (a quarter of the
-/// memory less, the same pixels), and is uploaded again in full once it is drawn larger.
+/// memory, the same pixels), and is uploaded again in full once it is drawn larger.
 class TextureCache {
   public:
     TextureCache() = default;
