@@ -58,4 +58,18 @@ bool Near(Vec3 colour, Vec3 expected, float tolerance) {
     return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
 }
 
+PictureDifference Difference(const ScreenPicture& a, const ScreenPicture& b) {
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size())
+        return {256, static_cast<long>(std::max(a.rgba.size(), b.rgba.size()) / 4)};
+    PictureDifference d;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        int here = 0;
+        for (std::size_t c = 0; c < 4; ++c)
+            here = std::max(here, std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}));
+        d.largest = std::max(d.largest, here);
+        d.pixels += here > 0 ? 1 : 0;
+    }
+    return d;
+}
+
 }  // namespace fd::testing

@@ -27,6 +27,14 @@ Vec2 Project(const Scene& scene, Vec3 world, Vec2 screen);
 /// have one or two).
 int DistinctColours(const ScreenPicture& picture);
 
+/// The largest difference of one channel between two pictures of one size, and how many pixels
+/// differ at all; the size's difference (`largest` 256) when they are of different sizes.
+struct PictureDifference {
+    int largest = 0;
+    long pixels = 0;
+};
+PictureDifference Difference(const ScreenPicture& a, const ScreenPicture& b);
+
 /// Whether a colour is near another, each channel within `tolerance`.
 bool Near(Vec3 colour, Vec3 expected, float tolerance);
 

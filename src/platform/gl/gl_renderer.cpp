@@ -95,9 +95,8 @@ void GlRenderer::Draw(const PixelRect& screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
-    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glViewport(screen.x, screen.y, screen.width, screen.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(screen.x, screen.y, screen.width, screen.height);
@@ -125,22 +124,22 @@ void GlRenderer::Draw(const PixelRect& screen) {
 
 void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
     stats_.meshes = static_cast<int>(meshes_.opaque().size() + meshes_.transparent().size());
-    const TableCache::Plan plan = table_.Restore(meshes_, screen);
-    stats_.table_reused = plan.copied;
-    if (!plan.copied) {
+    const Vec2 drawable = has_target_ ? drawable_ : Vec2(screen.width, screen.height);
+    TableCache::Plan plan;
+    if (!table_.Begin(meshes_, screen, drawable, plan)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glScissor(screen.x, screen.y, screen.width, screen.height);
+        return;
+    }
+    stats_.table_reused = plan.reused;
+    if (!plan.reused) {
         pass.Draw(meshes_, textures_, stats_, screen.width, screen.height);
     } else if (!plan.redraw.empty()) {
         // Drawn again as a whole frame would draw it, only cut to the part that changed.
-        const PixelRect& part = plan.redraw;
-        glScissor(screen.x + part.x, screen.y + part.y, part.width, part.height);
-        const Color bg = meshes_.camera()->background;
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        pass.DrawPart(meshes_, textures_, stats_, part, screen.width, screen.height);
-        glScissor(screen.x, screen.y, screen.width, screen.height);
-        stats_.table_redrawn = static_cast<int>(part.area());
+        pass.DrawPart(meshes_, textures_, stats_, plan.redraw, screen.width, screen.height);
+        stats_.table_redrawn = static_cast<int>(plan.redraw.area());
     }
-    table_.Drawn(plan, screen);
+    table_.Show(screen);
 }
 
 MeshPass* GlRenderer::ReadyMeshPass() {

@@ -1,6 +1,36 @@
 #include "platform/gl/table_cache.h"
 
+#include <string_view>
+
 namespace fd {
+namespace {
+
+// GL_BGRA_EXT: a format of the driver's extensions, not of the core headers.
+constexpr GLenum kWindowOrder = 0x80E1;
+
+bool HasWindowOrder() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888")
+            return true;
+    }
+    return false;
+}
+
+void Blit(GLuint from, GLuint to, const PixelRect& r) {
+    // The scissor would clip the copy to the part last drawn.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width,
+                      r.y + r.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
 
 TableCache::~TableCache() {
     Forget();
@@ -19,25 +49,31 @@ void TableCache::Hide(const MeshDrawList& list, const PixelRect& screen) {
 void TableCache::Release() {
     if (framebuffer_)
         glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_)
-        glDeleteTextures(1, &texture_);
-    framebuffer_ = texture_ = 0;
+    if (colour_)
+        glDeleteTextures(1, &colour_);
+    if (depth_)
+        glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
     width_ = height_ = 0;
 }
 
 bool TableCache::Allocate(int width, int height) {
-    if (texture_ && width == width_ && height == height_)
+    if (framebuffer_ && width == width_ && height == height_)
         return true;
     Release();
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    kept_ = false;
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    // The window's own order of channels, where the driver has it, makes showing the table a
+    // plain copy instead of a conversion of every pixel.
+    static const bool window_order = HasWindowOrder();
+    if (!(window_order && AttachColour(kWindowOrder, width, height)) &&
+        !AttachColour(GL_RGBA, width, height)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Release();
         return false;
     }
@@ -46,69 +82,53 @@ bool TableCache::Allocate(int width, int height) {
     return true;
 }
 
-void TableCache::Blit(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target) {
-    // The scissor would clip the copy to the window's game screen in the kept picture's frame.
-    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height,
-                      target.x, target.y, target.x + target.width, target.y + target.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (scissor)
-        glEnable(GL_SCISSOR_TEST);
-}
-
-void TableCache::Warm(const PixelRect& screen, const Color& background) {
-    if (warm_)
-        return;
-    warm_ = true;
-    if (!Allocate(1, 1))
-        return;
-    // One pixel of the screen, cleared to the background it already shows, out and back.
-    glScissor(screen.x, screen.y, 1, 1);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glScissor(screen.x, screen.y, screen.width, screen.height);
-    Blit(0, framebuffer_, {screen.x, screen.y, 1, 1}, {0, 0, 1, 1});
-    Blit(framebuffer_, 0, {0, 0, 1, 1}, {screen.x, screen.y, 1, 1});
-    Release();
-}
-
-TableCache::Plan TableCache::Restore(const MeshDrawList& list, const PixelRect& screen) {
-    if (list.camera())
-        Warm(screen, list.camera()->background);
-    changes_.Compare(list, screen);
-    Plan plan;
-    // Drawing more than half the screen again over a copy saves too little to pay for the copy.
-    const bool most = changes_.changed().area() * 2 > screen.area();
-    // A table shown again or whose meshes regrouped likely stands still in the next frames; a
-    // moving camera or most of the table moving likely goes on moving. The first frame at a new
-    // size may be drawn before the window's buffer has grown: never kept.
-    plan.keep = changes_.view_stayed() && !(changes_.comparable() && most);
-    plan.redraw = {0, 0, screen.width, screen.height};
-    if (!changes_.comparable() || most || !kept_ || screen.width != width_ ||
-        screen.height != height_)
-        return plan;
-    Blit(framebuffer_, 0, {0, 0, width_, height_}, screen);
-    plan.copied = true;
-    plan.redraw = changes_.changed();
-    return plan;
-}
-
-void TableCache::Drawn(const Plan& plan, const PixelRect& screen) {
-    if (plan.copied) {
-        if (!plan.redraw.empty()) {
-            const PixelRect& part = plan.redraw;
-            Blit(0, framebuffer_, {screen.x + part.x, screen.y + part.y, part.width, part.height},
-                 part);
-        }
-        return;
+bool TableCache::AttachColour(GLenum format, int width, int height) {
+    if (colour_)
+        glDeleteTextures(1, &colour_);
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    kept_ = plan.keep && Allocate(screen.width, screen.height);
-    if (kept_)
-        Blit(0, framebuffer_, screen, {0, 0, width_, height_});
+    glGenTextures(1, &colour_);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    return glGetError() == GL_NO_ERROR &&
+           glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 drawable,
+                       Plan& plan) {
+    changes_.Compare(list, screen);
+    if (!Allocate(static_cast<int>(drawable.x), static_cast<int>(drawable.y))) {
+        kept_ = false;
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // Drawing more than half the screen again saves too little to be worth the cut.
+    const bool most = changes_.changed().area() * 2 > screen.area();
+    plan = {};
+    plan.redraw = {0, 0, screen.width, screen.height};
+    if (kept_ && changes_.comparable() && !most && screen_.x == screen.x && screen_.y == screen.y &&
+        screen_.width == screen.width && screen_.height == screen.height) {
+        plan.reused = true;
+        plan.redraw = changes_.changed();
+    }
+    const PixelRect& part = plan.redraw;
+    glScissor(screen.x + part.x, screen.y + part.y, part.width, part.height);
+    if (!part.empty()) {
+        const Color bg = list.camera() ? list.camera()->background : Color{0, 0, 0, 1};
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return true;
+}
+
+void TableCache::Show(const PixelRect& screen) {
+    kept_ = true;
+    screen_ = screen;
+    Blit(framebuffer_, 0, screen);
+    glScissor(screen.x, screen.y, screen.width, screen.height);
 }
 
 }  // namespace fd

@@ -8,18 +8,18 @@
 
 namespace fd {
 
-/// A copy of the 3D table as last drawn, kept while the camera stands still, so that a frame in
+/// The framebuffer the 3D table is drawn in, with the depth buffer the window goes without, and
+/// shown by copying it into the window. It keeps the table as last drawn, so that a frame in
 /// which only the interface changes (a panel open over a still table, a finger on a button)
-/// copies the table back instead of shading it again, and a frame in which a few meshes move (a
-/// coin thrown over the boards) copies it back and shades again only where those meshes were
-/// or are. The copy is exact: the same pixels as drawing it all.
+/// shows it again instead of shading it again, and a frame in which a few meshes move (a coin
+/// thrown over the boards) shades again only where those meshes were or are. The result is
+/// exact: the same pixels as drawing it all.
 class TableCache {
   public:
     /// How a frame's table is drawn.
     struct Plan {
-        bool copied = false;  // the last table was copied back into the screen
+        bool reused = false;  // the last table is kept: only `redraw` is drawn again
         PixelRect redraw;     // the part of the screen to draw again, in its pixels
-        bool keep = false;    // worth keeping for the next frame: only a few meshes changed
     };
 
     TableCache() = default;
@@ -27,37 +27,35 @@ class TableCache {
     TableCache& operator=(const TableCache&) = delete;
     ~TableCache();
 
-    /// Compares the table of `list` with the last one drawn and, when a copy is kept and little
-    /// of it changed, copies it back into `screen` of the window's framebuffer; says what is
-    /// left to draw.
-    Plan Restore(const MeshDrawList& list, const PixelRect& screen);
-    /// Tells the cache that the table was drawn into `screen` as `plan` said: the copy follows
-    /// it, or is made when it is worth keeping, or is dropped.
-    void Drawn(const Plan& plan, const PixelRect& screen);
-    /// Drops the copy and its memory (a screen without a table).
+    /// Compares the table of `list` with the last one drawn, binds the table's framebuffer (of
+    /// the window's `drawable` size, the table drawn in its `screen` part as in the window) and
+    /// says what is left to draw in it: all of it, or the part that changed. False when the
+    /// driver cannot make the framebuffer, and the table is not drawn.
+    bool Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 drawable, Plan& plan);
+    /// Copies the table just drawn into `screen` of the window's framebuffer, and binds that
+    /// again.
+    void Show(const PixelRect& screen);
+    /// Drops the table and its memory (a screen without a table).
     void Forget();
-    /// Drops the copy while a panel hides the table of `list`, but follows its view, so that a
-    /// table shown again as it was hidden keeps a copy from its first frame.
+    /// Drops the table while a panel hides the table of `list`, but follows its view, so that a
+    /// table shown again as it was hidden is kept from its first frame.
     void Hide(const MeshDrawList& list, const PixelRect& screen);
-    /// Whether a copy is kept.
+    /// Whether a table drawn before is kept.
     bool holds() const { return kept_; }
 
   private:
-    // The driver builds its code for copies and cut clears on first use; building it in the
-    // table's first frame, on a screen just cleared to `background`, keeps that cost out of the
-    // first frames drawn over a copy.
-    void Warm(const PixelRect& screen, const Color& background);
     bool Allocate(int width, int height);
+    bool AttachColour(GLenum format, int width, int height);
     void Release();
-    static void Blit(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target);
 
     TableChanges changes_;
-    GLuint texture_ = 0;
+    GLuint colour_ = 0;
+    GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
     int width_ = 0;
     int height_ = 0;
+    PixelRect screen_;  // where the kept table lies in the framebuffer
     bool kept_ = false;
-    bool warm_ = false;
 };
 
 }  // namespace fd

@@ -18,9 +18,9 @@ uniform vec2 u_screen_size;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
-flat out vec2 v_half_size;
-flat out float v_radius;
-flat out float v_fill;
+out vec2 v_half_size;
+out float v_radius;
+out float v_fill;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
@@ -46,7 +46,7 @@ constexpr const char* kTexturedShader = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
-flat in float v_fill;
+in float v_fill;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
@@ -66,9 +66,9 @@ precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_local;
-flat in vec2 v_half_size;
-flat in float v_radius;
-flat in float v_fill;
+in vec2 v_half_size;
+in float v_radius;
+in float v_fill;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {

@@ -49,14 +49,18 @@ void KeepGlDriverLoaded() {
 #endif
 }
 
-void AskForGles(int multisamples) {
+void AskForGles() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
+    // Only the 3D table needs depth, and it has a framebuffer of its own: a software driver
+    // draws flat rectangles into a window without one far faster.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Single samples: the table's framebuffer is copied into the window, which a multisampled
+    // window would refuse.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 std::optional<DesktopRect> Bounds(int (*get)(int, SDL_Rect*)) {
@@ -116,21 +120,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (o.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    for (int samples : {o.multisamples, 0}) {
-        AskForGles(samples);
-        SDL_Window* window = SDL_CreateWindow(
+    AskForGles();
+    if (SDL_Window* window = SDL_CreateWindow(
             o.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
-            place.y.value_or(SDL_WINDOWPOS_CENTERED), place.width, place.height, flags);
-        if (!window)
-            continue;
+            place.y.value_or(SDL_WINDOWPOS_CENTERED), place.width, place.height, flags)) {
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
             KeepGlDriverLoaded();
             SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
             return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
         }
         SDL_DestroyWindow(window);
-        if (samples == 0)
-            break;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail("no OpenGL ES 3.0 window");

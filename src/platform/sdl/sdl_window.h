@@ -22,9 +22,6 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;  // for tests and measurements that need no visible window
     bool vsync = true;
-    // Smoothing of 3D edges, in samples per pixel. Off by default: with a software GL driver
-    // it doubles the window's start-up time and memory.
-    int multisamples = 0;
 };
 
 /// Whether SDL's video driver `driver` shows the player anything: SDL falls back to its
