@@ -113,14 +113,20 @@ bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 d
         plan.reused = true;
         plan.redraw = changes_.changed();
     }
-    const PixelRect& part = plan.redraw;
-    glScissor(screen.x + part.x, screen.y + part.y, part.width, part.height);
-    if (!part.empty()) {
-        const Color bg = list.camera() ? list.camera()->background : Color{0, 0, 0, 1};
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glDepthMask(GL_TRUE);
+    const Color bg = list.camera() ? list.camera()->background : Color{0, 0, 0, 1};
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glDepthMask(GL_TRUE);
+    if (!warm_) {
+        // The driver builds its code for a cut clear on first use: in the table's first frame,
+        // drawn in full, rather than in the first frame drawn over a kept table.
+        warm_ = true;
+        glScissor(screen.x, screen.y, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    const PixelRect& part = plan.redraw;
+    glScissor(screen.x + part.x, screen.y + part.y, part.width, part.height);
+    if (!part.empty())
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return true;
 }
 

@@ -56,6 +56,7 @@ class TableCache {
     int height_ = 0;
     PixelRect screen_;  // where the kept table lies in the framebuffer
     bool kept_ = false;
+    bool warm_ = false;
 };
 
 }  // namespace fd
