@@ -293,6 +293,26 @@ SceneObject& Layer(Scene& scene, const char* name, Vec2 anchor, Vec2 size, Color
     return o;
 }
 
+TEST_F(WindowTest, AnOpaqueSheetOverPartOfAStillTableHidesOnlyWhatItCoversUntilItGoes) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    const ScreenPicture before = Capture();
+    // Over a card of the rows, below the boxes.
+    const Vec2 card = At("row_card"), screen = engine->screen_size();
+    SceneObject& sheet = Layer(scene, "sheet", {card.x / screen.x, 1 - card.y / screen.y},
+                               {300, 200}, {0.95f, 0.9f, 0.8f, 1});
+    const ScreenPicture covered = Capture();
+    EXPECT_TRUE(renderer->stats().table_reused);
+    const Vec2 box = At("red_box");
+    EXPECT_EQ(RegionAt(covered, box, 20).mean, RegionAt(before, box, 20).mean);
+    EXPECT_TRUE(Near(RegionAt(covered, card, 3).mean, Rgb({0.95f, 0.9f, 0.8f, 1}), 2));
+    sheet.SetActive(false);
+    const ScreenPicture after = Capture();
+    EXPECT_EQ(testing::Difference(after, before).largest, 0) << "the table under it was kept";
+}
+
 TEST_F(WindowTest, LeavingOutWhatOpaquePanelsHideChangesNoPixel) {
     OpenWithTestScene();
     if (IsSkipped())

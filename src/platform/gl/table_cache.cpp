@@ -1,5 +1,6 @@
 #include "platform/gl/table_cache.h"
 
+#include <array>
 #include <string_view>
 
 namespace fd {
@@ -20,14 +21,24 @@ bool HasWindowOrder() {
 }
 
 void Blit(GLuint from, GLuint to, const PixelRect& r) {
-    // The scissor would clip the copy to the part last drawn.
-    glDisable(GL_SCISSOR_TEST);
+    if (r.empty())
+        return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width,
                       r.y + r.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
-    glEnable(GL_SCISSOR_TEST);
+}
+
+// The parts of `screen` around `hidden` (in its pixels), as up to four bands.
+std::array<PixelRect, 4> Around(const PixelRect& screen, const PixelRect& hidden) {
+    if (hidden.empty())
+        return {PixelRect{screen.x, screen.y, screen.width, screen.height}};
+    const int x = screen.x, y = screen.y;
+    const int top = hidden.y + hidden.height, right = hidden.x + hidden.width;
+    return {PixelRect{x, y, screen.width, hidden.y},
+            PixelRect{x, y + top, screen.width, screen.height - top},
+            PixelRect{x, y + hidden.y, hidden.x, hidden.height},
+            PixelRect{x + right, y + hidden.y, screen.width - right, hidden.height}};
 }
 
 }  // namespace
@@ -91,6 +102,9 @@ bool TableCache::AttachColour(GLenum format, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
                  GL_UNSIGNED_BYTE, nullptr);
+    // A single level, complete for sampling too.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     return glGetError() == GL_NO_ERROR &&
            glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -130,10 +144,15 @@ bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 d
     return true;
 }
 
-void TableCache::Show(const PixelRect& screen) {
+void TableCache::Show(const PixelRect& screen, const PixelRect& hidden) {
     kept_ = true;
     screen_ = screen;
-    Blit(framebuffer_, 0, screen);
+    // The scissor would clip the copy to the part last drawn.
+    glDisable(GL_SCISSOR_TEST);
+    for (const PixelRect& band : Around(screen, hidden))
+        Blit(framebuffer_, 0, band);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
     glScissor(screen.x, screen.y, screen.width, screen.height);
 }
 

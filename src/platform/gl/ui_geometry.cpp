@@ -321,6 +321,21 @@ bool UiGeometry::CoversScreen(Vec2 size) const {
     });
 }
 
+PixelRect UiGeometry::LargestHidden(Vec2 size) const {
+    PixelRect best;
+    for (const auto& [low, high] : opaque_rects_) {
+        // Whole pixels only, inside the quad and the screen.
+        const int x0 = static_cast<int>(std::ceil(std::max(low.x, 0.0f)));
+        const int y0 = static_cast<int>(std::ceil(std::max(low.y, 0.0f)));
+        const int x1 = static_cast<int>(std::floor(std::min(high.x, size.x)));
+        const int y1 = static_cast<int>(std::floor(std::min(high.y, size.y)));
+        const PixelRect r{x0, y0, x1 - x0, y1 - y0};
+        if (r.area() > best.area())
+            best = r;
+    }
+    return best;
+}
+
 void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture) {
     const Vec2 h = q.half_size;
     const float m = std::max(q.radius, 1.0f);
@@ -345,6 +360,8 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
                                        VertexAt(q, p.high), VertexAt(q, {p.low.x, p.high.y})};
             Emit(piece, inner ? inside : UiShade::Rounded, texture, false,
                  inner ? hides : std::nullopt);
+            if (inner && q.fill == UiFill::Plain && pieces_.back().hides)
+                opaque_rects_.emplace_back(pieces_.back().hides_low, pieces_.back().hides_high);
         }
     }
 }

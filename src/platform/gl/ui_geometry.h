@@ -12,6 +12,7 @@
 #include "platform/asset_store.h"
 #include "platform/gl/font_library.h"
 #include "platform/gl/glyph_atlas.h"
+#include "platform/gl/pixel_rect.h"
 #include "platform/gl/text_layout.h"
 #include "platform/gl/ui_batcher.h"
 #include "platform/gl/ui_occlusion.h"
@@ -41,6 +42,10 @@ class UiGeometry {
     /// Whether an opaque plain quad hides the whole of a screen of `size` pixels, so nothing
     /// drawn under the interface could be seen.
     bool CoversScreen(Vec2 size) const;
+    /// The largest rectangle of whole pixels that one opaque plain quad (or the middle of a
+    /// rounded one) hides on a screen of `size` pixels, so that what lies under it need not be
+    /// drawn; empty when there is none.
+    PixelRect LargestHidden(Vec2 size) const;
     /// Whether what later opaque quads hide is left out (on by default; off to compare pictures).
     void set_cull_hidden(bool cull) { cull_hidden_ = cull; }
     /// The area of all the quads, in pixels: what the interface costs to shade.
