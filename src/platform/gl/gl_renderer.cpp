@@ -127,6 +127,9 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
     const Vec2 drawable = has_target_ ? drawable_ : Vec2(screen.width, screen.height);
     TableCache::Plan plan;
     if (!table_.Begin(meshes_, screen, drawable, plan)) {
+        if (!table_failed_)
+            Log("renderer: the driver cannot make the table's framebuffer; the table is not drawn");
+        table_failed_ = true;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glScissor(screen.x, screen.y, screen.width, screen.height);
         return;

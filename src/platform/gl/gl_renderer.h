@@ -84,6 +84,7 @@ class GlRenderer : public Renderer {
     bool always_draw_ = false;
     bool skip_drawing_ = false;
     bool redraw_requested_ = true;
+    bool table_failed_ = false;  // logged once
     bool drew_ = false;
     bool changed_ = true;
     long frames_ = 0;

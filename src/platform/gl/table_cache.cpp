@@ -79,8 +79,8 @@ bool TableCache::Allocate(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    // The window's own order of channels, where the driver has it, makes showing the table a
-    // plain copy instead of a conversion of every pixel.
+    // In the window's order of channels where the driver has it, so that the copy into the
+    // window need not swap them.
     static const bool window_order = HasWindowOrder();
     if (!(window_order && AttachColour(kWindowOrder, width, height)) &&
         !AttachColour(GL_RGBA, width, height)) {
