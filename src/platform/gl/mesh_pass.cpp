@@ -130,8 +130,7 @@ void MeshPass::SetFrameUniforms(const CameraView& view) {
     }
 }
 
-void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Viewport viewport, Bound& bound,
-                       FrameStats& stats) {
+void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats) {
     const int program = BothSides(d.shape) ? 1 : 0;
     if (program != bound.program) {
         glUseProgram(programs_[program].id());
@@ -145,16 +144,15 @@ void MeshPass::DrawOne(const MeshDraw& d, TextureCache& textures, Viewport viewp
         bound.shape = shape;
         ++stats.vertex_array_binds;
     }
-    const auto [front, back_detail] =
-        DetailsOf(d, viewport.clip_from_world, viewport.width, viewport.height);
-    const GLuint main = textures.Get(d.main, front);
+    // Uploaded before the binds, at the detail the mesh needs: any detail suits the lookup here.
+    const GLuint main = textures.Get(d.main, PictureDetail::Unused());
     if (main != bound.main) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, main);
         bound.main = main;
         ++stats.texture_binds;
     }
-    const GLuint back = program == 1 ? textures.Get(d.back, back_detail) : bound.back;
+    const GLuint back = program == 1 ? textures.Get(d.back, PictureDetail::Unused()) : bound.back;
     if (back != bound.back) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, back);
@@ -218,14 +216,14 @@ void MeshPass::DrawWanted(const MeshDrawList& list, TextureCache& textures, Fram
     Bound bound;
     for (const MeshDraw& d : list.opaque()) {
         if (wanted(d))
-            DrawOne(d, textures, viewport, bound, stats);
+            DrawOne(d, textures, bound, stats);
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const MeshDraw& d : list.transparent()) {
         if (wanted(d))
-            DrawOne(d, textures, viewport, bound, stats);
+            DrawOne(d, textures, bound, stats);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

@@ -45,8 +45,7 @@ class MeshPass {
     void DrawWanted(const MeshDrawList& list, TextureCache& textures, FrameStats& stats,
                     Viewport viewport, const Wanted& wanted);
     void SetFrameUniforms(const CameraView& view);
-    void DrawOne(const MeshDraw& d, TextureCache& textures, Viewport viewport, Bound& bound,
-                 FrameStats& stats);
+    void DrawOne(const MeshDraw& d, TextureCache& textures, Bound& bound, FrameStats& stats);
 
     ShaderProgram programs_[2];  // one picture; by face
     bool ready_ = false;
