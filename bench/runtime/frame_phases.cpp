@@ -2,7 +2,8 @@
 // the menu's gifts panel, and times every frame drawn in full in each phase: the camera glide,
 // character selection, the coin toss, the question panel, the card panel, the result with its
 // confetti and the gifts panel. Also prints draw calls and the process's peak memory. With
-// `--screenshots DIR` it saves one picture of each phase there, the same on every run.
+// `--screenshots DIR` it saves one picture of each phase there, the same on every run; with
+// `--no-picture-copies` still interface pictures are drawn every frame instead of copied.
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
@@ -105,8 +106,14 @@ double PeakMegabytes() {
 
 int main(int argc, char** argv) {
     std::filesystem::path shots;
-    if (argc > 2 && std::string(argv[1]) == "--screenshots")
-        shots = argv[2];
+    bool copies = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screenshots" && i + 1 < argc)
+            shots = argv[++i];
+        else if (arg == "--no-picture-copies")
+            copies = false;
+    }
     fd::InstallSettings(std::make_unique<fd::MemorySettingsStore>());
     std::string error;
     auto game = fd::WindowedGame::Open({}, &error);
@@ -116,6 +123,7 @@ int main(int argc, char** argv) {
     }
     fd::SetLogToStderr(false);
     game->renderer().set_always_draw(true);
+    game->renderer().set_copy_pictures(copies);
     game->loop().Step(0);
     fd::Driver driver(game->engine());
     if (!fd::bench::RunScript(*game, driver, fd::bench::MatchStart()))

@@ -15,6 +15,7 @@ struct FrameStats {
     int ui_quads = 0;
     double ui_pixels = 0;  // the area of the interface quads drawn, in pixels
     int triangles = 0;
+    int picture_copies = 0;  // interface runs drawn from their kept copies
 };
 
 }  // namespace fd

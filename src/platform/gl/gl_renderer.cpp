@@ -92,6 +92,8 @@ void GlRenderer::Draw(const PixelRect& screen) {
     redraw_requested_ = false;
     stats_ = {};
     const Vec2 drawable = has_target_ ? drawable_ : Vec2(screen.width, screen.height);
+    const Vec2 size(screen.width, screen.height);
+    ui_pass_->Prepare(ui_, atlas_, textures_, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
@@ -108,14 +110,14 @@ void GlRenderer::Draw(const PixelRect& screen) {
     if (frames_ == 0)
         textures_.Prefetch(PicturesOf(ui_));
     // Under an opaque full-screen panel the table could not be seen.
-    const bool hidden = ui_.CoversScreen(Vec2(screen.width, screen.height));
+    const bool hidden = ui_.CoversScreen(size);
     if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
         DrawTable(*pass, screen);
     else if (hidden)
         table_.Hide(meshes_, screen);
     else
         table_.Forget();
-    ui_pass_->Draw(ui_, atlas_, textures_, Vec2(screen.width, screen.height), stats_);
+    ui_pass_->Draw(ui_, textures_, size, stats_);
     textures_.EndPrefetch();
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)

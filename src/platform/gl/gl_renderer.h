@@ -47,6 +47,12 @@ class GlRenderer : public Renderer {
     void set_reduce_pictures(bool reduce) { textures_.set_reduce(reduce); }
     /// How many pictures are on the GPU without their largest level.
     std::size_t pictures_reduced() const { return textures_.reduced(); }
+    /// Whether interface pictures that stay put are drawn from copies kept at their drawn size
+    /// (on by default; a test or a measurement turns it off to compare).
+    void set_copy_pictures(bool copy) {
+        if (ui_pass_)
+            ui_pass_->set_copy_pictures(copy);
+    }
     /// Runs frames without drawing them, to fast-forward to the picture that matters.
     void set_skip_drawing(bool skip) { skip_drawing_ = skip; }
     /// Draws the next frame even if nothing changed (after the window was uncovered or resized).

@@ -1,24 +1,11 @@
 #include "platform/gl/table_cache.h"
 
 #include <array>
-#include <string_view>
+
+#include "platform/gl/window_order.h"
 
 namespace fd {
 namespace {
-
-// GL_BGRA_EXT: a format of the driver's extensions, not of the core headers.
-constexpr GLenum kWindowOrder = 0x80E1;
-
-bool HasWindowOrder() {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-        if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888")
-            return true;
-    }
-    return false;
-}
 
 void Blit(GLuint from, GLuint to, const PixelRect& r) {
     if (r.empty())
@@ -81,9 +68,8 @@ bool TableCache::Allocate(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     // In the window's order of channels where the driver has it, so that the copy into the
     // window need not swap them.
-    static const bool window_order = HasWindowOrder();
-    if (!(window_order && AttachColour(kWindowOrder, width, height)) &&
-        !AttachColour(GL_RGBA, width, height)) {
+    glGenTextures(1, &colour_);
+    if (!AttachColourTexture(colour_, width, height)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Release();
         return false;
@@ -91,23 +77,6 @@ bool TableCache::Allocate(int width, int height) {
     width_ = width;
     height_ = height;
     return true;
-}
-
-bool TableCache::AttachColour(GLenum format, int width, int height) {
-    if (colour_)
-        glDeleteTextures(1, &colour_);
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-    glGenTextures(1, &colour_);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
-                 GL_UNSIGNED_BYTE, nullptr);
-    // A single level, complete for sampling too.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    return glGetError() == GL_NO_ERROR &&
-           glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 drawable,

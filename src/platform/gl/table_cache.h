@@ -46,7 +46,6 @@ class TableCache {
 
   private:
     bool Allocate(int width, int height);
-    bool AttachColour(GLenum format, int width, int height);
     void Release();
 
     TableChanges changes_;

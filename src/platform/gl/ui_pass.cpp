@@ -15,6 +15,7 @@ layout(location = 4) in vec2 a_half_size;
 layout(location = 5) in float a_radius;
 layout(location = 6) in float a_fill;
 uniform vec2 u_screen_size;
+uniform vec2 u_offset;  // the screen's pixel drawn at the target's (0, 0)
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
@@ -28,7 +29,7 @@ void main() {
     v_half_size = a_half_size;
     v_radius = a_radius;
     v_fill = a_fill;
-    gl_Position = vec4(a_position / u_screen_size * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((a_position - u_offset) / u_screen_size * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -88,6 +89,18 @@ void main() {
 }
 )";
 
+// A kept copy of a run, one texel to a pixel: a single fetch, which the driver copies with its
+// fast code.
+constexpr const char* kCopyShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv);
+}
+)";
+
 void Attribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
@@ -106,6 +119,10 @@ UiPass::UiPass() {
         if (i != static_cast<int>(UiShade::Flat))
             glUniform1i(programs_[i].Uniform("u_texture"), 0);
     }
+    if (!copy_program_.Build("ui copy", kVertexShader, kCopyShader))
+        return;
+    glUseProgram(copy_program_.id());
+    glUniform1i(copy_program_.Uniform("u_texture"), 0);
     ready_ = true;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -174,35 +191,118 @@ void UiPass::UploadAtlas(GlyphAtlas& atlas) {
     atlas.MarkUploaded();
 }
 
-void UiPass::SetScreenSize(Vec2 screen_size) {
-    for (ShaderProgram& p : programs_) {
-        glUseProgram(p.id());
-        glUniform2f(p.Uniform("u_screen_size"), screen_size.x, screen_size.y);
-    }
+void UiPass::SetTarget(ShaderProgram& program, Vec2 size, Vec2 offset) {
+    glUseProgram(program.id());
+    glUniform2f(program.Uniform("u_screen_size"), size.x, size.y);
+    glUniform2f(program.Uniform("u_offset"), offset.x, offset.y);
 }
 
-void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
-                  Vec2 screen_size, FrameStats& stats) {
+void UiPass::SetScreenSize(Vec2 screen_size) {
+    for (ShaderProgram& p : programs_)
+        SetTarget(p, screen_size, {0, 0});
+    SetTarget(copy_program_, screen_size, {0, 0});
+}
+
+void UiPass::Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
+                     Vec2 screen_size) {
+    quads_ = 0;
+    staging_ = geometry.vertices();
+    copies_.Choose(geometry.batches(), staging_, screen_size);
     if (!ready() || geometry.quads() == 0)
         return;
     glBindVertexArray(vao_);
-    ++stats.vertex_array_binds;
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    const auto& vertices = geometry.vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    EnsureIndices(geometry.quads());
+    // Room after the quads for one copy of each run.
+    const std::size_t runs = geometry.batches().size();
+    const std::size_t bytes = (staging_.size() + runs * 4) * sizeof(UiVertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(UiVertex)),
+                    staging_.data());
+    quads_ = geometry.quads();
+    EnsureIndices(quads_ + static_cast<int>(runs));
+    glActiveTexture(GL_TEXTURE0);
+    UploadAtlas(atlas);
+    copies_.PaintNew(geometry.batches(),
+                     [&](const UiBatch& batch, int first, int count, const PixelRect& box) {
+                         PaintRun(batch, first, count, box, textures);
+                     });
+    UploadCopyQuads(runs);
+    glBindVertexArray(0);
+}
+
+void UiPass::PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box,
+                      TextureCache& textures) {
+    ShaderProgram& program = programs_[static_cast<int>(batch.shade)];
+    SetTarget(program, Vec2(box.width, box.height), Vec2(box.x, box.y));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(batch.texture, batch.detail));
+    DrawQuads(first, count);
+}
+
+void UiPass::UploadCopyQuads(std::size_t runs) {
+    std::vector<UiVertex> quads(runs * 4);
+    bool any = false;
+    for (std::size_t i = 0; i < runs; ++i) {
+        const PixelRect& b = copies_.copies()[i].box;
+        if (!copies_.copies()[i].texture)
+            continue;
+        any = true;
+        const Vec2 low(b.x, b.y), high(b.x + b.width, b.y + b.height);
+        const Vec2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int c = 0; c < 4; ++c)
+            quads[i * 4 + c] = {corners[c], uv[c], {1, 1, 1, 1}, {0, 0}, {0, 0}, 0, 0};
+    }
+    if (any)
+        glBufferSubData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLintptr>(static_cast<std::size_t>(quads_) * 4 * sizeof(UiVertex)),
+            static_cast<GLsizeiptr>(quads.size() * sizeof(UiVertex)), quads.data());
+}
+
+void UiPass::DrawCopy(const PictureCopies::Copy& copy, int run, GLuint& program, GLuint& bound,
+                      FrameStats& stats) {
+    if (copy_program_.id() != program) {
+        glUseProgram(copy_program_.id());
+        ++stats.program_binds;
+        program = copy_program_.id();
+    }
+    if (copy.texture != bound) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        bound = copy.texture;
+        ++stats.texture_binds;
+    }
+    DrawQuads(quads_ + run, 1);
+    ++stats.draw_calls;
+    stats.triangles += 2;
+}
+
+void UiPass::DrawQuads(int first, int count) {
+    glDrawElements(
+        GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 * sizeof(GLuint)));
+}
+
+void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 screen_size,
+                  FrameStats& stats) {
+    // Drawn only as prepared this frame.
+    if (!ready() || quads_ == 0 || quads_ != geometry.quads() ||
+        copies_.copies().size() != geometry.batches().size())
+        return;
+    glBindVertexArray(vao_);
+    ++stats.vertex_array_binds;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    UploadAtlas(atlas);
     GLuint bound = atlas_texture_;
+    glBindTexture(GL_TEXTURE_2D, bound);
     SetScreenSize(screen_size);
-    int program = -1;
+    GLuint program = 0;
     bool blending = true;
-    for (const UiBatch& batch : geometry.batches()) {
+    const auto& batches = geometry.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const UiBatch& batch = batches[i];
         if (batch.blended != blending) {
             blending = batch.blended;
             if (blending)
@@ -210,10 +310,18 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
             else
                 glDisable(GL_BLEND);
         }
-        if (const int shade = static_cast<int>(batch.shade); shade != program) {
-            glUseProgram(programs_[shade].id());
+        const PictureCopies::Copy& copy = copies_.copies()[i];
+        if (copy.texture) {
+            DrawCopy(copy, static_cast<int>(i), program, bound, stats);
+            ++stats.picture_copies;
+            if (copy.rest == 0)
+                continue;
+        }
+        ShaderProgram& wanted = programs_[static_cast<int>(batch.shade)];
+        if (wanted.id() != program) {
+            glUseProgram(wanted.id());
             ++stats.program_binds;
-            program = shade;
+            program = wanted.id();
         }
         const GLuint texture =
             batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail);
@@ -224,11 +332,10 @@ void UiPass::Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& t
             bound = texture;
             ++stats.texture_binds;
         }
-        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.first_quad) *
-                                                     6 * sizeof(GLuint)));
+        const int quads = copy.texture ? copy.rest : batch.quads;
+        DrawQuads(batch.first_quad, quads);
         ++stats.draw_calls;
-        stats.triangles += batch.quads * 2;
+        stats.triangles += quads * 2;
     }
     stats.ui_quads += geometry.quads();
     stats.ui_pixels += geometry.covered_pixels();

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 #include "platform/gl/frame_stats.h"
 #include "platform/gl/glyph_atlas.h"
+#include "platform/gl/picture_copies.h"
 #include "platform/gl/shader_program.h"
 #include "platform/gl/texture_cache.h"
 #include "platform/gl/ui_geometry.h"
@@ -22,17 +25,35 @@ class UiPass {
 
     /// Whether the program compiled.
     bool ready() const { return ready_; }
-    /// Draws `geometry` on a screen of `screen_size` pixels (the current viewport).
-    void Draw(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
-              Vec2 screen_size, FrameStats& stats);
+    /// Uploads the quads of `geometry` for a screen of `screen_size` pixels and the glyphs it
+    /// uses, and paints the copies of the picture runs that stay put; before anything else of
+    /// the frame is drawn, since painting binds other framebuffers. Leaves framebuffer 0 bound.
+    void Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
+                 Vec2 screen_size);
+    /// Draws `geometry`, as prepared, on a screen of `screen_size` pixels (the current viewport).
+    void Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 screen_size,
+              FrameStats& stats);
+    /// Whether still picture runs are drawn from kept copies (on by default).
+    void set_copy_pictures(bool copy) { copies_.set_enabled(copy); }
 
   private:
     void UploadAtlas(GlyphAtlas& atlas);
     void SetScreenSize(Vec2 screen_size);
+    static void SetTarget(ShaderProgram& program, Vec2 size, Vec2 offset);
     void EnsureIndices(int quads);
+    void PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box,
+                  TextureCache& textures);
+    void DrawCopy(const PictureCopies::Copy& copy, int run, GLuint& program, GLuint& bound,
+                  FrameStats& stats);
+    void UploadCopyQuads(std::size_t runs);
+    static void DrawQuads(int first, int count);
 
     static constexpr int kShades = 3;  // one program for each UiShade
     ShaderProgram programs_[kShades];
+    ShaderProgram copy_program_;
+    PictureCopies copies_;
+    std::vector<UiVertex> staging_;  // this frame's quads, as uploaded
+    int quads_ = 0;                  // prepared for this frame
     bool ready_ = false;
     GLuint vao_ = 0;
     GLuint vertex_buffer_ = 0;

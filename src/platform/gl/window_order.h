@@ -1,0 +1,28 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace fd {
+
+/// GL_BGRA_EXT: the window's order of channels, a format of the driver's extensions rather than
+/// of the core headers.
+constexpr GLenum kWindowOrder = 0x80E1;
+
+/// Whether the driver makes textures in the window's order of channels, which it copies into the
+/// window without swapping them. Asked of the current context once.
+bool HasWindowOrder();
+
+/// Makes `texture` (bound to GL_TEXTURE_2D) a single level of `width` x `height` pixels in the
+/// window's order where the driver has it, else in RGBA, sampled at its nearest pixel; attaches
+/// it as the colour of the bound framebuffer. False when the framebuffer is not complete.
+bool AttachColourTexture(GLuint texture, int width, int height);
+
+/// A new single-level texture of `width` x `height` pixels, sampled at its nearest pixel, holding
+/// `rgba` (bottom row first) in the window's order of channels where the driver has it; 0 when
+/// the driver cannot make it. Swaps the channels of `rgba` in place for that.
+GLuint MakeWindowOrderTexture(int width, int height, std::vector<std::uint8_t>& rgba);
+
+}  // namespace fd
