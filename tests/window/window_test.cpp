@@ -397,14 +397,15 @@ TEST_F(WindowTest, PicturesDrawnSmallLeaveTheirLargestLevelOutAndLookTheSameUnti
     EXPECT_EQ(grown.rgba, full_large.rgba);
 }
 
-TEST_F(WindowTest, AStillPictureIsDrawnFromItsCopyFromItsSecondFrameAndLooksAsDrawnAnew) {
+TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesFromTheirSecondFrameAndLookTheSame) {
     OpenWithTestScene();
     if (IsSkipped())
         return;
     testing::TempDir dir;
     Scene& scene = *engine->active_scene();
     // Sampled between two levels and see-through at its top, over the panel and the sky; a
-    // second one under a plain sheet over a quarter of it, which cuts it in two pieces.
+    // second one under a plain sheet over a quarter of it, which cuts it in two pieces. The
+    // scene's texts (outlined too) overlap their own glyphs.
     SceneObject& icon = Layer(scene, "icon", {0.45f, 0.6f}, {150, 130}, {1, 1, 1, 1});
     icon.GetComponent<Image>()->sprite = CheckedPictureFile(dir.path() / "icon.png");
     Layer(scene, "under", {0.3f, 0.3f}, {160, 160}, {0.8f, 0.8f, 0.8f, 0.9f})
@@ -416,18 +417,24 @@ TEST_F(WindowTest, AStillPictureIsDrawnFromItsCopyFromItsSecondFrameAndLooksAsDr
     renderer->set_copy_pictures(false);
     const ScreenPicture drawn = Capture();
     renderer->set_copy_pictures(true);
+    int still = 0;
     for (int frame = 0; frame < 3; ++frame) {
         const ScreenPicture shot = Capture();
         // The first sight of a picture may be a moving one's: it is copied when it stays.
-        EXPECT_EQ(renderer->stats().picture_copies, frame == 0 ? 0 : 2) << frame;
+        const int copies = renderer->stats().picture_copies;
+        if (frame == 0)
+            EXPECT_EQ(copies, 0);
+        else
+            EXPECT_EQ(copies, still ? still : (still = copies)) << frame;
         const testing::PictureDifference d = testing::Difference(shot, drawn);
         EXPECT_EQ(d.largest, 0) << frame << ": " << d.pixels << " pixels differ";
     }
-    // One that moves every frame is drawn anew each time, the other still from its copy.
+    EXPECT_GE(still, 3) << "both pictures and a text";
+    // One that moves every frame is drawn anew each time, the others still from their copies.
     for (int frame = 0; frame < 3; ++frame) {
         icon.GetComponent<RectTransform>()->anchored_position.x += 3;
         Capture();
-        EXPECT_EQ(renderer->stats().picture_copies, 1) << frame;
+        EXPECT_EQ(renderer->stats().picture_copies, still - 1) << frame;
     }
 }
 

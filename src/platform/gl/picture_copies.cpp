@@ -1,23 +1,25 @@
 #include "platform/gl/picture_copies.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
-#include <optional>
+#include <cstring>
 
-#include "platform/gl/fingerprint.h"
 #include "platform/gl/window_order.h"
 #include "platform/log.h"
 
 namespace fd {
 namespace {
 
-// Smaller pictures save too little to pay for a texture and a draw call of their own.
-constexpr long kSmallestCopy = 32 * 32;
-// Copies never hold more than this many screens of pixels, nor a box mostly empty.
-constexpr double kScreensHeld = 0.75;
-constexpr double kMostlyEmpty = 1.5;
-constexpr int kMostQuads = 16;
+// Smaller groups save too little to pay for a texture and a draw call of their own.
+constexpr long kSmallestCopy = 16 * 16;
+// Copies never hold more than a screen of pixels, nor a box mostly empty.
+constexpr double kScreensHeld = 1.0;
+constexpr double kMostlyEmpty = 2.0;
+// Glyphs this close are one group: the letters of a word, the words of a label.
+constexpr float kGap = 6;
+// Pieces cut from one rectangle have corners made by interpolation, which may be off by a hair.
+constexpr float kSlack = 1e-3f;
 
 struct Bounds {
     Vec2 low;
@@ -33,31 +35,38 @@ Bounds BoundsOf(const UiVertex* c) {
     return b;
 }
 
-// Pieces cut from one rectangle have corners made by interpolation, which may be off by a hair.
-constexpr float kSlack = 1e-3f;
-
 bool Upright(const UiVertex* c) {
     const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
     return same(c[0].position.x, c[3].position.x) && same(c[1].position.x, c[2].position.x) &&
            same(c[0].position.y, c[1].position.y) && same(c[2].position.y, c[3].position.y);
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.low.x < b.high.x - kSlack && b.low.x < a.high.x - kSlack &&
-           a.low.y < b.high.y - kSlack && b.low.y < a.high.y - kSlack;
+bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b, float reach) {
+    return low_a.x < high_b.x + reach && low_b.x < high_a.x + reach && low_a.y < high_b.y + reach &&
+           low_b.y < high_a.y + reach;
 }
 
-bool IsPlain(const UiVertex* c) {
-    return static_cast<UiFill>(c[0].fill) == UiFill::Plain;
-}
-
-// Whole pixels round `b`, inside a screen of `screen` pixels.
-PixelRect PixelsRound(const Bounds& b, Vec2 screen) {
-    const int x0 = static_cast<int>(std::floor(std::max(b.low.x, 0.0f)));
-    const int y0 = static_cast<int>(std::floor(std::max(b.low.y, 0.0f)));
-    const int x1 = static_cast<int>(std::ceil(std::min(b.high.x, screen.x)));
-    const int y1 = static_cast<int>(std::ceil(std::min(b.high.y, screen.y)));
+// Whole pixels round `low`..`high`, inside a screen of `screen` pixels.
+PixelRect PixelsRound(Vec2 low, Vec2 high, Vec2 screen) {
+    const int x0 = static_cast<int>(std::floor(std::max(low.x, 0.0f)));
+    const int y0 = static_cast<int>(std::floor(std::max(low.y, 0.0f)));
+    const int x1 = static_cast<int>(std::ceil(std::min(high.x, screen.x)));
+    const int y1 = static_cast<int>(std::ceil(std::min(high.y, screen.y)));
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A quick print of whole words: it runs over every vertex of the copied groups each frame.
+std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
+    h ^= word + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t PrintOf(const UiVertex* quad, std::uint64_t h) {
+    std::uint64_t words[(sizeof(UiVertex) * 4 + 7) / 8] = {};
+    std::memcpy(words, quad, sizeof(UiVertex) * 4);
+    for (const std::uint64_t w : words)
+        h = Mix(h, w);
+    return h;
 }
 
 }  // namespace
@@ -70,118 +79,211 @@ void PictureCopies::Clear() {
     for (auto& [key, kept] : kept_)
         Release(kept);
     kept_.clear();
+    pages_.clear();
+    runs_.clear();
     copies_.clear();
     pending_.clear();
     pixels_ = 0;
 }
 
 void PictureCopies::Release(Kept& kept) {
-    if (kept.texture) {
-        glDeleteTextures(1, &kept.texture);
-        pixels_ -= kept.box.area();
+    if (kept.page < 0)
+        return;
+    Page& page = pages_[static_cast<std::size_t>(kept.page)];
+    pixels_ -= kept.box.area();
+    if (--page.copies == 0) {
+        glDeleteTextures(1, &page.texture);
+        page = Page{};
     }
-    kept.texture = 0;
+    kept.page = -1;
 }
 
-// Upright quads of one picture, and plain ones riding along in its run, none over another: the
-// copy is painted without blending, and the plain ones are drawn after it. The picture's quads
-// must fill most of their box. On success the plain quads come first in `quads`, `rest` of them.
-bool PictureCopies::Suits(const UiBatch& batch, UiVertex* quads, Vec2 screen, PixelRect& box,
-                          int& rest) {
-    if (batch.shade != UiShade::Textured || batch.glyph_atlas || !batch.texture ||
-        batch.quads > kMostQuads)
-        return false;
-    std::optional<Bounds> pictures;
-    double area = 0;
-    rest = 0;
-    for (int q = 0; q < batch.quads; ++q) {
-        const UiVertex* c = quads + q * 4;
-        if (static_cast<UiFill>(c[0].fill) == UiFill::Glyph || !Upright(c))
-            return false;
-        const Bounds b = BoundsOf(c);
-        for (int p = 0; p < q; ++p) {
-            if (Overlap(b, BoundsOf(quads + p * 4)))
+GLuint PictureCopies::TextureOf(const Kept& kept) const {
+    return kept.page < 0 ? 0 : pages_[static_cast<std::size_t>(kept.page)].texture;
+}
+
+// On the shelf of a page where it fits, on a new shelf, or on a new page.
+bool PictureCopies::Place(Kept& kept) {
+    const int w = kept.box.width, h = kept.box.height;
+    for (std::size_t i = 0; i <= pages_.size(); ++i) {
+        if (i == pages_.size())
+            pages_.emplace_back();
+        Page& page = pages_[i];
+        if (!page.texture) {
+            page = Page{MakeWindowOrderTexture(kPageSide, kPageSide), 0, 0, 0, 0};
+            if (!page.texture)
                 return false;
         }
-        if (IsPlain(c)) {
-            ++rest;
-            continue;
+        if (page.x + w > kPageSide || h > page.shelf_height) {
+            if (page.shelf_y + page.shelf_height + h > kPageSide)
+                continue;
+            page.shelf_y += page.shelf_height;
+            page.shelf_height = h;
+            page.x = 0;
         }
-        pictures =
-            pictures ? Bounds{glm::min(pictures->low, b.low), glm::max(pictures->high, b.high)} : b;
-        area += static_cast<double>(b.high.x - b.low.x) * (b.high.y - b.low.y);
+        kept.page = static_cast<int>(i);
+        kept.texels = {page.x, page.shelf_y, w, h};
+        page.x += w;
+        ++page.copies;
+        return true;
     }
-    if (!pictures)
-        return false;
-    box = PixelsRound(*pictures, screen);
-    if (box.area() < kSmallestCopy || static_cast<double>(box.area()) > area * kMostlyEmpty)
-        return false;
-    // Quads of four vertices each, the plain ones moved first, the others kept in order.
-    std::vector<UiVertex> sorted(quads, quads + batch.quads * 4);
-    std::stable_sort(
-        reinterpret_cast<std::array<UiVertex, 4>*>(sorted.data()),
-        reinterpret_cast<std::array<UiVertex, 4>*>(sorted.data()) + batch.quads,
-        [](const auto& a, const auto& b) { return IsPlain(a.data()) && !IsPlain(b.data()); });
-    std::copy(sorted.begin(), sorted.end(), quads);
-    return true;
+    return false;
 }
 
-std::uint64_t PictureCopies::KeyOf(const UiBatch& batch, const UiVertex* quads, int rest) {
-    Fingerprint print;
-    print.AddBytes(quads + rest * 4,
-                   sizeof(UiVertex) * 4 * static_cast<std::size_t>(batch.quads - rest));
-    print.Add(batch.texture.get());
-    print.Add(batch.texture->revision);
-    print.Add(batch.detail);
-    return print.value();
+// Quads in drawing order join the group before them when they touch it, as the glyphs of a
+// label and the pieces of a picture do.
+void PictureCopies::GroupQuads(const UiBatch& batch, const UiVertex* quads) {
+    groups_.clear();
+    for (int q = 0; q < batch.quads; ++q) {
+        const Bounds b = BoundsOf(quads + q * 4);
+        const float reach = batch.glyph_atlas ? kGap : 0;
+        if (groups_.empty() ||
+            !Overlap(b.low, b.high, groups_.back().low, groups_.back().high, reach)) {
+            groups_.push_back({b.low, b.high, {}, 0, false});
+        }
+        Group& g = groups_.back();
+        g.overlapping =
+            g.overlapping || (!g.quads.empty() && Overlap(b.low, b.high, g.low, g.high, -kSlack));
+        g.low = glm::min(g.low, b.low);
+        g.high = glm::max(g.high, b.high);
+        g.quads.push_back(q);
+        g.area += static_cast<double>(b.high.x - b.low.x) * (b.high.y - b.low.y);
+    }
+    MergeGroups();
+}
+
+// Groups whose boxes overlap become one, so that no quad of a group lies over one of another
+// and each group may be drawn on its own, in any order.
+void PictureCopies::MergeGroups() {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            for (std::size_t j = i + 1; j < groups_.size(); ++j) {
+                Group &a = groups_[i], &b = groups_[j];
+                if (!Overlap(a.low, a.high, b.low, b.high, -kSlack))
+                    continue;
+                a.low = glm::min(a.low, b.low);
+                a.high = glm::max(a.high, b.high);
+                a.area += b.area;
+                a.overlapping = true;
+                a.quads.insert(a.quads.end(), b.quads.begin(), b.quads.end());
+                std::sort(a.quads.begin(), a.quads.end());
+                groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                --j;
+            }
+        }
+    }
 }
 
 void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVertex>& vertices,
-                           Vec2 screen) {
+                           Vec2 screen, int atlas_generation) {
     ++frame_;
-    copies_.assign(batches.size(), Copy{});
+    runs_.assign(batches.size(), Run{});
+    copies_.clear();
     pending_.clear();
-    long most = static_cast<long>(screen.x * screen.y * kScreensHeld) - pixels_;
+    long room = static_cast<long>(screen.x * screen.y * kScreensHeld) - pixels_;
     for (std::size_t i = 0; i < batches.size() && enabled_; ++i) {
         const UiBatch& batch = batches[i];
-        UiVertex* quads = vertices.data() + static_cast<std::size_t>(batch.first_quad) * 4;
-        PixelRect box;
-        int rest = 0;
-        if (!Suits(batch, quads, screen, box, rest))
+        if (batch.shade != UiShade::Textured || (!batch.glyph_atlas && !batch.texture))
             continue;
-        const std::uint64_t key = KeyOf(batch, quads, rest);
+        std::uint64_t texture_key = Mix(0, static_cast<std::uint64_t>(atlas_generation));
+        if (!batch.glyph_atlas) {
+            texture_key = Mix(reinterpret_cast<std::uintptr_t>(batch.texture.get()),
+                              static_cast<std::uint64_t>(batch.texture->revision));
+            texture_key = Mix(texture_key, std::bit_cast<std::uint64_t>(batch.detail));
+        }
+        ChooseRun(i, batch, vertices.data() + static_cast<std::size_t>(batch.first_quad) * 4,
+                  screen, texture_key, room);
+    }
+    DropUnseen();
+}
+
+void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
+                              std::uint64_t texture_key, long& room) {
+    for (int q = 0; q < batch.quads; ++q) {
+        if (!Upright(quads + q * 4))
+            return;
+    }
+    GroupQuads(batch, quads);
+    Run& r = runs_[run];
+    r.first = static_cast<int>(copies_.size());
+    copied_.clear();
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const Group& group = groups_[g];
+        const PixelRect box = PixelsRound(group.low, group.high, screen);
+        if (box.area() < kSmallestCopy ||
+            static_cast<double>(box.area()) > group.area * kMostlyEmpty)
+            continue;
+        const bool blended = batch.glyph_atlas || group.overlapping;
+        std::uint64_t key = Mix(texture_key, blended ? 1 : 2);
+        for (const int q : group.quads)
+            key = PrintOf(quads + q * 4, key);
         auto [it, first_sight] = kept_.try_emplace(key);
         Kept& kept = it->second;
         kept.seen = frame_;
-        // A picture seen once may be moving: it is copied when it stays for a second frame.
-        if (first_sight || (!kept.texture && (failed_ || box.area() > most)))
+        // A group seen once may be moving: it is copied when it stays for a second frame.
+        const bool painted = kept.page >= 0;
+        if (first_sight || (!painted && (failed_ || box.area() > room)))
             continue;
-        if (!kept.texture) {
+        if (!painted) {
             kept.box = box;
-            most -= box.area();
-            pending_.push_back({i, key});
+            room -= box.area();
+            pending_.push_back({run, copies_.size(), key});
         }
-        copies_[i] = {kept.texture, kept.box, rest};
+        copies_.push_back({TextureOf(kept), kept.texels, kept.box, blended, 0, 0});
+        copied_.push_back(static_cast<int>(g));
     }
-    DropUnseen();
+    r.count = static_cast<int>(copies_.size()) - r.first;
+    if (r.count > 0)
+        Reorder(r, batch, quads);
+}
+
+// The quads drawn as they are go first, in their order; then each copied group's, in theirs.
+void PictureCopies::Reorder(Run& r, const UiBatch& batch, UiVertex* quads) {
+    taken_.assign(static_cast<std::size_t>(batch.quads), false);
+    for (const int g : copied_) {
+        for (const int q : groups_[static_cast<std::size_t>(g)].quads)
+            taken_[static_cast<std::size_t>(q)] = true;
+    }
+    sorted_.clear();
+    const auto append = [&](int q) {
+        sorted_.insert(sorted_.end(), quads + q * 4, quads + q * 4 + 4);
+    };
+    for (int q = 0; q < batch.quads; ++q) {
+        if (!taken_[static_cast<std::size_t>(q)])
+            append(q);
+    }
+    r.rest = static_cast<int>(sorted_.size() / 4);
+    int at = batch.first_quad + r.rest;
+    for (std::size_t k = 0; k < copied_.size(); ++k) {
+        const Group& group = groups_[static_cast<std::size_t>(copied_[k])];
+        Copy& copy = copies_[static_cast<std::size_t>(r.first) + k];
+        copy.first = at;
+        copy.count = static_cast<int>(group.quads.size());
+        at += copy.count;
+        for (const int q : group.quads)
+            append(q);
+    }
+    std::copy(sorted_.begin(), sorted_.end(), quads);
 }
 
 void PictureCopies::PaintNew(const std::vector<UiBatch>& batches, const Paint& paint) {
     for (const Pending& p : pending_) {
         Kept& kept = kept_[p.key];
-        Copy& copy = copies_[p.run];
-        if (!kept.texture && !PaintCopy(kept, batches[p.run], copy.rest, paint)) {
-            copy = {};
-            continue;
-        }
-        copy.texture = kept.texture;
+        Copy& copy = copies_[p.copy];
+        if (kept.page < 0 && !PaintCopy(kept, batches[p.run], copy, paint))
+            continue;  // its quads are drawn as they are
+        copy.texture = TextureOf(kept);
+        copy.texels = kept.texels;
     }
     pending_.clear();
 }
 
-// Painted into a renderbuffer and read back into a texture of its own: the driver takes a
-// texture it has drawn into for one it may still be drawing, and waits for it at every use.
-bool PictureCopies::PaintCopy(Kept& kept, const UiBatch& batch, int rest, const Paint& paint) {
+// Painted into a renderbuffer and read back into its page: the driver takes a texture it has
+// drawn into for one it may still be drawing, and finishes the frame so far at every use of it.
+bool PictureCopies::PaintCopy(Kept& kept, const UiBatch& batch, const Copy& copy,
+                              const Paint& paint) {
     const int w = kept.box.width, h = kept.box.height;
     GLuint framebuffer = 0, colour = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -190,26 +292,27 @@ bool PictureCopies::PaintCopy(Kept& kept, const UiBatch& batch, int rest, const 
     glBindRenderbuffer(GL_RENDERBUFFER, colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    const bool ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::vector<std::uint8_t> pixels;
+    if (ready) {
         glViewport(0, 0, w, h);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_BLEND);
-        paint(batch, batch.first_quad + rest, batch.quads - rest, kept.box);
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+        paint(batch, copy.first, copy.count, kept.box, copy.blended);
+        pixels.resize(static_cast<std::size_t>(w) * h * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        kept.texture = MakeWindowOrderTexture(w, h, pixels);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colour);
-    if (!kept.texture) {
+    if (!ready || !Place(kept)) {
         Log("renderer: the driver cannot make a picture's copy; pictures are drawn as they are");
         failed_ = true;
         return false;
     }
+    UploadWindowOrder(TextureOf(kept), kept.texels.x, kept.texels.y, w, h, pixels);
     pixels_ += kept.box.area();
     return true;
 }

@@ -12,27 +12,43 @@
 
 namespace fd {
 
-/// Interface pictures kept as they were drawn. The picture quads of a run that are the same as in
-/// the frame before are drawn once into a texture of exactly the pixels they cover, and from then
-/// on copied from it, one texel to a pixel: the software rasteriser copies a single-level picture
-/// with a single fetch, where sampling a mipmapped picture between two levels costs it several
-/// times as much. The copy holds what the run's program wrote, before blending, so it blends
-/// into the frame to the same pixels.
+/// Interface pictures and texts kept as they were drawn. A group of a run's quads (a picture, the
+/// glyphs of a label) that is the same as in the frame before is drawn once into a texture of
+/// exactly the pixels it covers, and from then on copied from it, one texel to a pixel: the
+/// software rasteriser copies a single-level picture with a single fetch, where sampling a
+/// mipmapped picture between two levels, or the one-channel glyph atlas, costs it several times
+/// as much. A group of quads none over another is copied as its program wrote it, before
+/// blending, and blends into the frame to the same pixels; one whose quads overlap (glyphs, and
+/// their outline) is copied as it blended over nothing, and is blended as such.
 class PictureCopies {
   public:
-    /// How a run is drawn this frame: from its copy (the copy's texture and the whole pixels it
-    /// covers), then its first `rest` quads as they are (the plain ones that ride along with
-    /// its picture); or all as it is, when `texture` is 0.
+    /// The side of the square textures that hold the copies, many to one so that drawing them
+    /// one after another changes no state of the driver, which stores all of it anew at every
+    /// change.
+    static constexpr int kPageSide = 512;
+
+    /// A group of a run's quads drawn from its copy: the texture that holds the copy, where in
+    /// it (`texels`, of a side of `kPageSide`), and the whole pixels of the screen it covers.
     struct Copy {
         GLuint texture = 0;
+        PixelRect texels;
         PixelRect box;
+        bool blended = false;  // the copy holds colours already weighted by their coverage
+        int first = 0;         // its quads, drawn as they are when the copy cannot be made
+        int count = 0;
+    };
+    /// How a run is drawn this frame: its first `rest` quads as they are, then `count` copies
+    /// from `first` of `copies()`.
+    struct Run {
         int rest = 0;
+        int first = 0;
+        int count = 0;
     };
     /// Draws `count` quads from `first` of the prepared vertices into the bound framebuffer,
     /// whose pixel (0, 0) is the screen's pixel `box.x`, `box.y`, with the program and picture
-    /// of `batch`.
-    using Paint =
-        std::function<void(const UiBatch& batch, int first, int count, const PixelRect& box)>;
+    /// of `batch`, blending as `blended` asks.
+    using Paint = std::function<void(const UiBatch& batch, int first, int count,
+                                     const PixelRect& box, bool blended)>;
 
     PictureCopies() = default;
     PictureCopies(const PictureCopies&) = delete;
@@ -40,41 +56,73 @@ class PictureCopies {
     ~PictureCopies();
 
     /// Chooses, for each of `batches` (whose quads are `vertices`, on a screen of `screen`
-    /// pixels), whether its copy draws it this frame, and puts the quads that the copy leaves to
-    /// draw first in the run; drops the copies of runs gone.
-    void Choose(const std::vector<UiBatch>& batches, std::vector<UiVertex>& vertices, Vec2 screen);
-    /// Paints the copies chosen but not yet made, once the vertices are uploaded; a copy the
-    /// driver cannot make leaves its run drawn as it is. Leaves framebuffer 0 bound, and the
-    /// viewport, the scissor and blending as painting left them, when it painted.
+    /// pixels, with the glyph atlas in its `atlas_generation`), which of its groups of quads
+    /// their copies draw this frame, and puts the quads left to draw as they are first in the
+    /// run; drops the copies of groups gone.
+    void Choose(const std::vector<UiBatch>& batches, std::vector<UiVertex>& vertices, Vec2 screen,
+                int atlas_generation);
+    /// Paints the copies chosen but not yet made, once the vertices are uploaded. Leaves
+    /// framebuffer 0 bound, and the viewport, the scissor and blending as painting left them,
+    /// when it painted. A copy the driver cannot make is drawn from nothing (and logged once).
     void PaintNew(const std::vector<UiBatch>& batches, const Paint& paint);
-    /// The copy of each run, as chosen, in order.
+    /// How each run is drawn, as chosen, in order.
+    const std::vector<Run>& runs() const { return runs_; }
+    /// The copies chosen, run after run; copy `k` is drawn with the quad `k` after the frame's.
     const std::vector<Copy>& copies() const { return copies_; }
     /// Drops every copy and its memory.
     void Clear();
-    /// Whether runs are copied (on by default; off to compare pictures, and then every copy is
-    /// dropped at the next `Choose`).
+    /// Whether groups are copied (on by default; off to compare pictures, and then every copy
+    /// is dropped at the next `Choose`).
     void set_enabled(bool enabled) { enabled_ = enabled; }
 
   private:
     struct Kept {
-        GLuint texture = 0;
+        int page = -1;  // none until painted
+        PixelRect texels;
         PixelRect box;
-        long seen = 0;  // the last frame that drew the run
+        long seen = 0;  // the last frame that drew the group
+    };
+    // Copies are placed left to right on shelves, bottom to top; a page is freed once all its
+    // copies are gone, and only then is its room used again.
+    struct Page {
+        GLuint texture = 0;
+        int shelf_y = 0;
+        int shelf_height = 0;
+        int x = 0;
+        int copies = 0;
+    };
+    struct Group {
+        Vec2 low;
+        Vec2 high;
+        std::vector<int> quads;  // in drawing order
+        double area = 0;         // of its quads
+        bool overlapping = false;
     };
     struct Pending {
         std::size_t run;
+        std::size_t copy;
         std::uint64_t key;
     };
-    static bool Suits(const UiBatch& batch, UiVertex* quads, Vec2 screen, PixelRect& box,
-                      int& rest);
-    static std::uint64_t KeyOf(const UiBatch& batch, const UiVertex* quads, int rest);
-    bool PaintCopy(Kept& kept, const UiBatch& batch, int rest, const Paint& paint);
+    void GroupQuads(const UiBatch& batch, const UiVertex* quads);
+    void MergeGroups();
+    void ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
+                   std::uint64_t texture_key, long& room);
+    void Reorder(Run& run, const UiBatch& batch, UiVertex* quads);
+    bool PaintCopy(Kept& kept, const UiBatch& batch, const Copy& copy, const Paint& paint);
+    bool Place(Kept& kept);
+    GLuint TextureOf(const Kept& kept) const;
     void DropUnseen();
     void Release(Kept& kept);
 
     std::unordered_map<std::uint64_t, Kept> kept_;
+    std::vector<Run> runs_;
     std::vector<Copy> copies_;
     std::vector<Pending> pending_;
+    std::vector<Page> pages_;
+    std::vector<Group> groups_;  // of the run being chosen
+    std::vector<int> copied_;    // its groups that are copied
+    std::vector<UiVertex> sorted_;
+    std::vector<bool> taken_;
     long frame_ = 0;
     long pixels_ = 0;  // held by all copies
     bool failed_ = false;

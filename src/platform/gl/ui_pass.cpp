@@ -207,73 +207,122 @@ void UiPass::Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache
                      Vec2 screen_size) {
     quads_ = 0;
     staging_ = geometry.vertices();
-    copies_.Choose(geometry.batches(), staging_, screen_size);
+    copies_.Choose(geometry.batches(), staging_, screen_size, atlas.generation());
     if (!ready() || geometry.quads() == 0)
         return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    // Room after the quads for one copy of each run.
-    const std::size_t runs = geometry.batches().size();
-    const std::size_t bytes = (staging_.size() + runs * 4) * sizeof(UiVertex);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    quads_ = geometry.quads();
+    const std::size_t copies = copies_.copies().size();
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>((staging_.size() + copies * 4) * sizeof(UiVertex)),
+                 nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(UiVertex)),
                     staging_.data());
-    quads_ = geometry.quads();
-    EnsureIndices(quads_ + static_cast<int>(runs));
+    EnsureIndices(quads_ + static_cast<int>(copies));
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
     copies_.PaintNew(geometry.batches(),
-                     [&](const UiBatch& batch, int first, int count, const PixelRect& box) {
-                         PaintRun(batch, first, count, box, textures);
-                     });
-    UploadCopyQuads(runs);
+                     [&](const UiBatch& batch, int first, int count, const PixelRect& box,
+                         bool blended) { PaintRun(batch, first, count, box, blended, textures); });
+    // The copies' quads, now that every copy has its place.
+    AppendCopyQuads();
+    const std::size_t frame_vertices = static_cast<std::size_t>(quads_) * 4;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(frame_vertices * sizeof(UiVertex)),
+                    static_cast<GLsizeiptr>(copies * 4 * sizeof(UiVertex)),
+                    staging_.data() + frame_vertices);
     glBindVertexArray(0);
 }
 
+// After the frame's quads, one for each copy: its box, the copy's texels one to a pixel. Those
+// still to be painted learn where they go in `Prepare`.
+void UiPass::AppendCopyQuads() {
+    staging_.resize(static_cast<std::size_t>(quads_) * 4);
+    const float side = PictureCopies::kPageSide;
+    for (const PictureCopies::Copy& copy : copies_.copies()) {
+        const PixelRect& b = copy.box;
+        const PixelRect& t = copy.texels;
+        const Vec2 low(b.x, b.y), high(b.x + b.width, b.y + b.height);
+        const Vec2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        const Vec2 uv_low = Vec2(t.x, t.y) / side,
+                   uv_high = Vec2(t.x + t.width, t.y + t.height) / side;
+        const Vec2 uv[4] = {uv_low, {uv_high.x, uv_low.y}, uv_high, {uv_low.x, uv_high.y}};
+        for (int c = 0; c < 4; ++c)
+            staging_.push_back({corners[c], uv[c], {1, 1, 1, 1}, {0, 0}, {0, 0}, 0, 0});
+    }
+}
+
 void UiPass::PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box,
-                      TextureCache& textures) {
+                      bool blended, TextureCache& textures) {
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     ShaderProgram& program = programs_[static_cast<int>(batch.shade)];
     SetTarget(program, Vec2(box.width, box.height), Vec2(box.x, box.y));
-    glBindTexture(GL_TEXTURE_2D, textures.Get(batch.texture, batch.detail));
+    glBindTexture(GL_TEXTURE_2D,
+                  batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail));
     DrawQuads(first, count);
 }
 
-void UiPass::UploadCopyQuads(std::size_t runs) {
-    std::vector<UiVertex> quads(runs * 4);
-    bool any = false;
-    for (std::size_t i = 0; i < runs; ++i) {
-        const PixelRect& b = copies_.copies()[i].box;
-        if (!copies_.copies()[i].texture)
-            continue;
-        any = true;
-        const Vec2 low(b.x, b.y), high(b.x + b.width, b.y + b.height);
-        const Vec2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
-        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int c = 0; c < 4; ++c)
-            quads[i * 4 + c] = {corners[c], uv[c], {1, 1, 1, 1}, {0, 0}, {0, 0}, 0, 0};
-    }
-    if (any)
-        glBufferSubData(
-            GL_ARRAY_BUFFER,
-            static_cast<GLintptr>(static_cast<std::size_t>(quads_) * 4 * sizeof(UiVertex)),
-            static_cast<GLsizeiptr>(quads.size() * sizeof(UiVertex)), quads.data());
+void UiPass::SetBlend(Blend blend, DrawState& state) {
+    if (blend == state.blend)
+        return;
+    if (blend == Blend::Off)
+        glDisable(GL_BLEND);
+    else if (state.blend == Blend::Off)
+        glEnable(GL_BLEND);
+    // A copy of glyphs holds colours already weighted by their coverage.
+    if (blend == Blend::Weighted)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (blend == Blend::Straight)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    state.blend = blend;
 }
 
-void UiPass::DrawCopy(const PictureCopies::Copy& copy, int run, GLuint& program, GLuint& bound,
-                      FrameStats& stats) {
-    if (copy_program_.id() != program) {
-        glUseProgram(copy_program_.id());
-        ++stats.program_binds;
-        program = copy_program_.id();
-    }
-    if (copy.texture != bound) {
-        glBindTexture(GL_TEXTURE_2D, copy.texture);
-        bound = copy.texture;
-        ++stats.texture_binds;
-    }
-    DrawQuads(quads_ + run, 1);
+void UiPass::UseProgram(ShaderProgram& program, DrawState& state, FrameStats& stats) {
+    if (program.id() == state.program)
+        return;
+    glUseProgram(program.id());
+    ++stats.program_binds;
+    state.program = program.id();
+}
+
+void UiPass::BindTexture(GLuint texture, DrawState& state, FrameStats& stats) {
+    if (texture == state.bound)
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    state.bound = texture;
+    ++stats.texture_binds;
+}
+
+void UiPass::DrawRun(const UiBatch& batch, int first, int count, TextureCache& textures,
+                     DrawState& state, FrameStats& stats) {
+    if (count <= 0)
+        return;
+    SetBlend(batch.blended ? Blend::Straight : Blend::Off, state);
+    UseProgram(programs_[static_cast<int>(batch.shade)], state, stats);
+    // A program that samples gets a picture even where it draws none (the white one): the
+    // driver builds its code for each kind of texture bound, and the glyphs' is another.
+    if (batch.shade != UiShade::Flat)
+        BindTexture(batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail),
+                    state, stats);
+    DrawQuads(first, count);
     ++stats.draw_calls;
-    stats.triangles += 2;
+    stats.triangles += count * 2;
+}
+
+void UiPass::DrawCopies(const PictureCopies::Copy& first, int index, int count, DrawState& state,
+                        FrameStats& stats) {
+    SetBlend(first.blended ? Blend::Weighted : Blend::Straight, state);
+    UseProgram(copy_program_, state, stats);
+    BindTexture(first.texture, state, stats);
+    DrawQuads(quads_ + index, count);
+    ++stats.draw_calls;
+    stats.picture_copies += count;
+    stats.triangles += 2 * count;
 }
 
 void UiPass::DrawQuads(int first, int count) {
@@ -286,7 +335,7 @@ void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 scree
                   FrameStats& stats) {
     // Drawn only as prepared this frame.
     if (!ready() || quads_ == 0 || quads_ != geometry.quads() ||
-        copies_.copies().size() != geometry.batches().size())
+        copies_.runs().size() != geometry.batches().size())
         return;
     glBindVertexArray(vao_);
     ++stats.vertex_array_binds;
@@ -295,47 +344,33 @@ void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 scree
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    GLuint bound = atlas_texture_;
-    glBindTexture(GL_TEXTURE_2D, bound);
+    DrawState state;
+    state.bound = atlas_texture_;
+    glBindTexture(GL_TEXTURE_2D, state.bound);
     SetScreenSize(screen_size);
-    GLuint program = 0;
-    bool blending = true;
     const auto& batches = geometry.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const UiBatch& batch = batches[i];
-        if (batch.blended != blending) {
-            blending = batch.blended;
-            if (blending)
-                glEnable(GL_BLEND);
-            else
-                glDisable(GL_BLEND);
-        }
-        const PictureCopies::Copy& copy = copies_.copies()[i];
-        if (copy.texture) {
-            DrawCopy(copy, static_cast<int>(i), program, bound, stats);
-            ++stats.picture_copies;
-            if (copy.rest == 0)
+        const PictureCopies::Run& run = copies_.runs()[i];
+        DrawRun(batch, batch.first_quad, run.count > 0 ? run.rest : batch.quads, textures, state,
+                stats);
+        const auto& copies = copies_.copies();
+        for (int k = run.first; k < run.first + run.count;) {
+            const PictureCopies::Copy& copy = copies[static_cast<std::size_t>(k)];
+            if (!copy.texture) {
+                DrawRun(batch, copy.first, copy.count, textures, state, stats);
+                ++k;
                 continue;
+            }
+            // Copies in one texture, blended alike, go in one draw.
+            int n = 1;
+            while (k + n < run.first + run.count &&
+                   copies[static_cast<std::size_t>(k + n)].texture == copy.texture &&
+                   copies[static_cast<std::size_t>(k + n)].blended == copy.blended)
+                ++n;
+            DrawCopies(copy, k, n, state, stats);
+            k += n;
         }
-        ShaderProgram& wanted = programs_[static_cast<int>(batch.shade)];
-        if (wanted.id() != program) {
-            glUseProgram(wanted.id());
-            ++stats.program_binds;
-            program = wanted.id();
-        }
-        const GLuint texture =
-            batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail);
-        // A program that samples gets a picture even where it draws none (the white one): the
-        // driver builds its code for each kind of texture bound, and the glyphs' is another.
-        if (batch.shade != UiShade::Flat && texture != bound) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            bound = texture;
-            ++stats.texture_binds;
-        }
-        const int quads = copy.texture ? copy.rest : batch.quads;
-        DrawQuads(batch.first_quad, quads);
-        ++stats.draw_calls;
-        stats.triangles += quads * 2;
     }
     stats.ui_quads += geometry.quads();
     stats.ui_pixels += geometry.covered_pixels();

@@ -41,11 +41,23 @@ class UiPass {
     void SetScreenSize(Vec2 screen_size);
     static void SetTarget(ShaderProgram& program, Vec2 size, Vec2 offset);
     void EnsureIndices(int quads);
-    void PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box,
+    // What is bound while the runs are drawn, so that each draw changes only what differs.
+    enum class Blend { Off, Straight, Weighted };
+    struct DrawState {
+        GLuint program = 0;
+        GLuint bound = 0;
+        Blend blend = Blend::Straight;
+    };
+    void AppendCopyQuads();
+    void PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box, bool blended,
                   TextureCache& textures);
-    void DrawCopy(const PictureCopies::Copy& copy, int run, GLuint& program, GLuint& bound,
-                  FrameStats& stats);
-    void UploadCopyQuads(std::size_t runs);
+    static void SetBlend(Blend blend, DrawState& state);
+    static void UseProgram(ShaderProgram& program, DrawState& state, FrameStats& stats);
+    static void BindTexture(GLuint texture, DrawState& state, FrameStats& stats);
+    void DrawRun(const UiBatch& batch, int first, int count, TextureCache& textures,
+                 DrawState& state, FrameStats& stats);
+    void DrawCopies(const PictureCopies::Copy& first, int index, int count, DrawState& state,
+                    FrameStats& stats);
     static void DrawQuads(int first, int count);
 
     static constexpr int kShades = 3;  // one program for each UiShade

@@ -52,24 +52,31 @@ bool AttachColourTexture(GLuint texture, int width, int height) {
            Attach(texture, GL_RGBA, width, height);
 }
 
-GLuint MakeWindowOrderTexture(int width, int height, std::vector<std::uint8_t>& rgba) {
+GLuint MakeWindowOrderTexture(int width, int height) {
     const GLenum format = HasWindowOrder() ? kWindowOrder : GL_RGBA;
-    if (format == kWindowOrder) {
-        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-            std::swap(rgba[i], rgba[i + 2]);
-    }
     ClearErrors();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
-                 GL_UNSIGNED_BYTE, rgba.data());
+                 GL_UNSIGNED_BYTE, nullptr);
     Nearest();
     if (glGetError() == GL_NO_ERROR)
         return texture;
     glDeleteTextures(1, &texture);
     return 0;
+}
+
+void UploadWindowOrder(GLuint texture, int x, int y, int width, int height,
+                       std::vector<std::uint8_t>& rgba) {
+    const GLenum format = HasWindowOrder() ? kWindowOrder : GL_RGBA;
+    if (format == kWindowOrder) {
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            std::swap(rgba[i], rgba[i + 2]);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, rgba.data());
 }
 
 }  // namespace fd

@@ -20,9 +20,14 @@ bool HasWindowOrder();
 /// it as the colour of the bound framebuffer. False when the framebuffer is not complete.
 bool AttachColourTexture(GLuint texture, int width, int height);
 
-/// A new single-level texture of `width` x `height` pixels, sampled at its nearest pixel, holding
-/// `rgba` (bottom row first) in the window's order of channels where the driver has it; 0 when
-/// the driver cannot make it. Swaps the channels of `rgba` in place for that.
-GLuint MakeWindowOrderTexture(int width, int height, std::vector<std::uint8_t>& rgba);
+/// A new single-level texture of `width` x `height` pixels with no content yet, sampled at its
+/// nearest pixel, in the window's order of channels where the driver has it; 0 when the driver
+/// cannot make it.
+GLuint MakeWindowOrderTexture(int width, int height);
+
+/// Puts `rgba` (bottom row first) into the `width` x `height` pixels at `x`, `y` of `texture`,
+/// made by `MakeWindowOrderTexture`; swaps its channels in place for that where needed.
+void UploadWindowOrder(GLuint texture, int x, int y, int width, int height,
+                       std::vector<std::uint8_t>& rgba);
 
 }  // namespace fd
