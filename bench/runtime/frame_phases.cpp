@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         TimePhase(*game, phase, shots, calls);
+        std::printf("peak memory after %s: %.1f MB\n", phase.name, PeakMegabytes());
         if (std::string(phase.name) == "result")
             match_peak = PeakMegabytes();
     }

@@ -397,7 +397,7 @@ TEST_F(WindowTest, PicturesDrawnSmallLeaveTheirLargestLevelOutAndLookTheSameUnti
     EXPECT_EQ(grown.rgba, full_large.rgba);
 }
 
-TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesFromTheirSecondFrameAndLookTheSame) {
+TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesOnceTheyStayAndLookTheSame) {
     OpenWithTestScene();
     if (IsSkipped())
         return;
@@ -418,12 +418,12 @@ TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesFromTheirSecondFrameAn
     const ScreenPicture drawn = Capture();
     renderer->set_copy_pictures(true);
     int still = 0;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
         const ScreenPicture shot = Capture();
-        // The first sight of a picture may be a moving one's: it is copied when it stays.
+        // What changes may be sliding or fading: it is copied once it stays three frames.
         const int copies = renderer->stats().picture_copies;
-        if (frame == 0)
-            EXPECT_EQ(copies, 0);
+        if (frame < 2)
+            EXPECT_EQ(copies, 0) << frame;
         else
             EXPECT_EQ(copies, still ? still : (still = copies)) << frame;
         const testing::PictureDifference d = testing::Difference(shot, drawn);

@@ -13,8 +13,13 @@ namespace {
 
 // Smaller groups save too little to pay for a texture and a draw call of their own.
 constexpr long kSmallestCopy = 16 * 16;
-// Copies never hold more than a screen of pixels, nor a box mostly empty.
+// Copies never hold more than a screen of pixels, nor a box mostly empty; a frame paints at most
+// a fifth of a screen of them.
 constexpr double kScreensHeld = 1.0;
+constexpr double kScreensPainted = 0.2;
+constexpr long kSteadyFrames = 3;
+// Pages are freed only when their last copy goes, so a screen's worth may take a few.
+constexpr std::size_t kMostPages = 4;
 constexpr double kMostlyEmpty = 2.0;
 // Glyphs this close are one group: the letters of a word, the words of a label.
 constexpr float kGap = 6;
@@ -91,6 +96,7 @@ void PictureCopies::Release(Kept& kept) {
         return;
     Page& page = pages_[static_cast<std::size_t>(kept.page)];
     pixels_ -= kept.box.area();
+    page.pixels -= kept.box.area();
     if (--page.copies == 0) {
         glDeleteTextures(1, &page.texture);
         page = Page{};
@@ -102,17 +108,50 @@ GLuint PictureCopies::TextureOf(const Kept& kept) const {
     return kept.page < 0 ? 0 : pages_[static_cast<std::size_t>(kept.page)].texture;
 }
 
-// On the shelf of a page where it fits, on a new shelf, or on a new page.
+// On the shelf of a page where it fits, on a new shelf, or on a new page; when every page is
+// taken, the page holding the fewest pixels of copies is emptied for it (those copies are painted
+// again once there is room).
 bool PictureCopies::Place(Kept& kept) {
+    if (PlaceOnPages(kept))
+        return true;
+    std::size_t emptiest = 0;
+    for (std::size_t i = 1; i < pages_.size(); ++i) {
+        if (pages_[i].pixels < pages_[emptiest].pixels)
+            emptiest = i;
+    }
+    if (pages_.empty() || pages_[emptiest].fresh)
+        return false;
+    Evict(static_cast<int>(emptiest));
+    return PlaceOnPages(kept);
+}
+
+void PictureCopies::Evict(int page) {
+    const GLuint texture = pages_[static_cast<std::size_t>(page)].texture;
+    for (auto& [key, kept] : kept_) {
+        if (kept.page == page)
+            Release(kept);
+    }
+    for (Copy& copy : copies_) {
+        if (copy.texture == texture)
+            copy.texture = 0;  // drawn as it is this frame
+    }
+}
+
+bool PictureCopies::PlaceOnPages(Kept& kept) {
     const int w = kept.box.width, h = kept.box.height;
-    for (std::size_t i = 0; i <= pages_.size(); ++i) {
+    for (std::size_t i = 0; i < kMostPages; ++i) {
         if (i == pages_.size())
             pages_.emplace_back();
         Page& page = pages_[i];
         if (!page.texture) {
-            page = Page{MakeWindowOrderTexture(kPageSide, kPageSide), 0, 0, 0, 0};
-            if (!page.texture)
+            page = Page{};
+            page.texture = MakeWindowOrderTexture(kPageSide, kPageSide);
+            if (!page.texture) {
+                Log("renderer: the driver cannot make a texture for copies; pictures are drawn "
+                    "as they are");
+                failed_ = true;
                 return false;
+            }
         }
         if (page.x + w > kPageSide || h > page.shelf_height) {
             if (page.shelf_y + page.shelf_height + h > kPageSide)
@@ -123,8 +162,12 @@ bool PictureCopies::Place(Kept& kept) {
         }
         kept.page = static_cast<int>(i);
         kept.texels = {page.x, page.shelf_y, w, h};
+        kept.fresh = true;
         page.x += w;
         ++page.copies;
+        page.pixels += kept.box.area();
+        page.fresh = true;
+        pixels_ += kept.box.area();
         return true;
     }
     return false;
@@ -182,7 +225,9 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
     runs_.assign(batches.size(), Run{});
     copies_.clear();
     pending_.clear();
-    long room = static_cast<long>(screen.x * screen.y * kScreensHeld) - pixels_;
+    const double pixels = static_cast<double>(screen.x) * screen.y;
+    Room room{static_cast<long>(pixels * kScreensHeld) - pixels_,
+              static_cast<long>(pixels * kScreensPainted)};
     for (std::size_t i = 0; i < batches.size() && enabled_; ++i) {
         const UiBatch& batch = batches[i];
         if (batch.shade != UiShade::Textured || (!batch.glyph_atlas && !batch.texture))
@@ -200,7 +245,7 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
 }
 
 void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
-                              std::uint64_t texture_key, long& room) {
+                              std::uint64_t texture_key, Room& room) {
     for (int q = 0; q < batch.quads; ++q) {
         if (!Upright(quads + q * 4))
             return;
@@ -212,7 +257,7 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         const Group& group = groups_[g];
         const PixelRect box = PixelsRound(group.low, group.high, screen);
-        if (box.area() < kSmallestCopy ||
+        if (box.area() < kSmallestCopy || box.width > kPageSide || box.height > kPageSide ||
             static_cast<double>(box.area()) > group.area * kMostlyEmpty)
             continue;
         const bool blended = batch.glyph_atlas || group.overlapping;
@@ -221,14 +266,19 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
             key = PrintOf(quads + q * 4, key);
         auto [it, first_sight] = kept_.try_emplace(key);
         Kept& kept = it->second;
+        if (first_sight)
+            kept.first_seen = frame_;
         kept.seen = frame_;
-        // A group seen once may be moving: it is copied when it stays for a second frame.
+        // A group that changes may be sliding or fading: it is copied once it stays a few
+        // frames, and the copies painted in one frame are few, so no frame pays for many.
         const bool painted = kept.page >= 0;
-        if (first_sight || (!painted && (failed_ || box.area() > room)))
+        if (!painted && (frame_ - kept.first_seen + 1 < kSteadyFrames || failed_ ||
+                         box.area() > std::min(room.held, room.painted)))
             continue;
         if (!painted) {
             kept.box = box;
-            room -= box.area();
+            room.held -= box.area();
+            room.painted -= box.area();
             pending_.push_back({run, copies_.size(), key});
         }
         copies_.push_back({TextureOf(kept), kept.texels, kept.box, blended, 0, 0});
@@ -269,52 +319,81 @@ void PictureCopies::Reorder(Run& r, const UiBatch& batch, UiVertex* quads) {
 }
 
 void PictureCopies::PaintNew(const std::vector<UiBatch>& batches, const Paint& paint) {
+    // Each copy gets its place first, then each page's new copies are painted together and
+    // read back at once: the driver finishes all it was given at every read.
+    std::vector<bool> on_page(kMostPages, false);
     for (const Pending& p : pending_) {
         Kept& kept = kept_[p.key];
+        if (kept.page < 0 && Place(kept))
+            on_page[static_cast<std::size_t>(kept.page)] = true;
+    }
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (on_page[page])
+            PaintPage(static_cast<int>(page), batches, paint);
+        pages_[page].fresh = false;
+    }
+    for (const Pending& p : pending_) {
+        const Kept& kept = kept_[p.key];
         Copy& copy = copies_[p.copy];
-        if (kept.page < 0 && !PaintCopy(kept, batches[p.run], copy, paint))
-            continue;  // its quads are drawn as they are
-        copy.texture = TextureOf(kept);
+        copy.texture = TextureOf(kept);  // none, and its quads are drawn as they are, if unplaced
         copy.texels = kept.texels;
     }
     pending_.clear();
 }
 
-// Painted into a renderbuffer and read back into its page: the driver takes a texture it has
+// Painted into a renderbuffer and read back into the page: the driver takes a texture it has
 // drawn into for one it may still be drawing, and finishes the frame so far at every use of it.
-bool PictureCopies::PaintCopy(Kept& kept, const UiBatch& batch, const Copy& copy,
-                              const Paint& paint) {
-    const int w = kept.box.width, h = kept.box.height;
+void PictureCopies::PaintPage(int page, const std::vector<UiBatch>& batches, const Paint& paint) {
+    PixelRect all;
+    for (const Pending& p : pending_) {
+        const Kept& kept = kept_[p.key];
+        if (kept.page == page && kept.fresh)
+            all = Union(all, kept.texels);
+    }
     GLuint framebuffer = 0, colour = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &colour);
     glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, all.x + all.width, all.y + all.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     const bool ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     std::vector<std::uint8_t> pixels;
     if (ready) {
-        glViewport(0, 0, w, h);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        paint(batch, copy.first, copy.count, kept.box, copy.blended);
-        pixels.resize(static_cast<std::size_t>(w) * h * 4);
+        for (const Pending& p : pending_) {
+            const Kept& kept = kept_[p.key];
+            if (kept.page != page || !kept.fresh)
+                continue;
+            const Copy& copy = copies_[p.copy];
+            const PixelRect& t = kept.texels;
+            glViewport(t.x, t.y, t.width, t.height);
+            paint(batches[p.run], copy.first, copy.count, kept.box, copy.blended);
+        }
+        pixels.resize(static_cast<std::size_t>(all.area()) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(all.x, all.y, all.width, all.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colour);
-    if (!ready || !Place(kept)) {
-        Log("renderer: the driver cannot make a picture's copy; pictures are drawn as they are");
-        failed_ = true;
-        return false;
+    for (const Pending& p : pending_) {
+        Kept& kept = kept_[p.key];
+        if (kept.page != page || !kept.fresh)
+            continue;
+        kept.fresh = false;
+        if (ready)
+            UploadWindowOrder(pages_[static_cast<std::size_t>(page)].texture, kept.texels, pixels,
+                              all);
+        else
+            Release(kept);
     }
-    UploadWindowOrder(TextureOf(kept), kept.texels.x, kept.texels.y, w, h, pixels);
-    pixels_ += kept.box.area();
-    return true;
+    if (!ready) {
+        Log("renderer: the driver cannot paint a picture's copy; pictures are drawn as they are");
+        failed_ = true;
+    }
 }
 
 void PictureCopies::DropUnseen() {

@@ -44,9 +44,9 @@ class PictureCopies {
         int first = 0;
         int count = 0;
     };
-    /// Draws `count` quads from `first` of the prepared vertices into the bound framebuffer,
-    /// whose pixel (0, 0) is the screen's pixel `box.x`, `box.y`, with the program and picture
-    /// of `batch`, blending as `blended` asks.
+    /// Draws `count` quads from `first` of the prepared vertices into the viewport of the bound
+    /// framebuffer, which shows the screen's pixels `box`, with the program and picture of
+    /// `batch`, blending as `blended` asks.
     using Paint = std::function<void(const UiBatch& batch, int first, int count,
                                      const PixelRect& box, bool blended)>;
 
@@ -77,10 +77,12 @@ class PictureCopies {
 
   private:
     struct Kept {
-        int page = -1;  // none until painted
+        int page = -1;       // none until placed
+        bool fresh = false;  // placed, not painted yet
         PixelRect texels;
         PixelRect box;
-        long seen = 0;  // the last frame that drew the group
+        long first_seen = 0;  // the frames since which, and until which, it was drawn the same
+        long seen = 0;
     };
     // Copies are placed left to right on shelves, bottom to top; a page is freed once all its
     // copies are gone, and only then is its room used again.
@@ -90,6 +92,8 @@ class PictureCopies {
         int shelf_height = 0;
         int x = 0;
         int copies = 0;
+        long pixels = 0;     // of its copies
+        bool fresh = false;  // given a copy this frame, not painted yet
     };
     struct Group {
         Vec2 low;
@@ -97,6 +101,10 @@ class PictureCopies {
         std::vector<int> quads;  // in drawing order
         double area = 0;         // of its quads
         bool overlapping = false;
+    };
+    struct Room {
+        long held;     // pixels the copies may still hold
+        long painted;  // pixels this frame may still paint
     };
     struct Pending {
         std::size_t run;
@@ -106,10 +114,12 @@ class PictureCopies {
     void GroupQuads(const UiBatch& batch, const UiVertex* quads);
     void MergeGroups();
     void ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
-                   std::uint64_t texture_key, long& room);
+                   std::uint64_t texture_key, Room& room);
     void Reorder(Run& run, const UiBatch& batch, UiVertex* quads);
-    bool PaintCopy(Kept& kept, const UiBatch& batch, const Copy& copy, const Paint& paint);
+    void PaintPage(int page, const std::vector<UiBatch>& batches, const Paint& paint);
     bool Place(Kept& kept);
+    bool PlaceOnPages(Kept& kept);
+    void Evict(int page);
     GLuint TextureOf(const Kept& kept) const;
     void DropUnseen();
     void Release(Kept& kept);

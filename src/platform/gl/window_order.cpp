@@ -67,16 +67,26 @@ GLuint MakeWindowOrderTexture(int width, int height) {
     return 0;
 }
 
-void UploadWindowOrder(GLuint texture, int x, int y, int width, int height,
-                       std::vector<std::uint8_t>& rgba) {
+void UploadWindowOrder(GLuint texture, const PixelRect& part, std::vector<std::uint8_t>& rgba,
+                       const PixelRect& whole) {
     const GLenum format = HasWindowOrder() ? kWindowOrder : GL_RGBA;
+    const auto at = [&](int x, int y) {
+        return (static_cast<std::size_t>(y - whole.y) * whole.width +
+                static_cast<std::size_t>(x - whole.x)) *
+               4;
+    };
     if (format == kWindowOrder) {
-        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-            std::swap(rgba[i], rgba[i + 2]);
+        for (int y = part.y; y < part.y + part.height; ++y) {
+            for (std::size_t i = at(part.x, y); i < at(part.x + part.width, y); i += 4)
+                std::swap(rgba[i], rgba[i + 2]);
+        }
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, rgba.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, whole.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, format,
+                    GL_UNSIGNED_BYTE, rgba.data() + at(part.x, part.y));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 }  // namespace fd

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gl/pixel_rect.h"
+
 namespace fd {
 
 /// GL_BGRA_EXT: the window's order of channels, a format of the driver's extensions rather than
@@ -25,9 +27,10 @@ bool AttachColourTexture(GLuint texture, int width, int height);
 /// cannot make it.
 GLuint MakeWindowOrderTexture(int width, int height);
 
-/// Puts `rgba` (bottom row first) into the `width` x `height` pixels at `x`, `y` of `texture`,
-/// made by `MakeWindowOrderTexture`; swaps its channels in place for that where needed.
-void UploadWindowOrder(GLuint texture, int x, int y, int width, int height,
-                       std::vector<std::uint8_t>& rgba);
+/// Puts the pixels `part` of `rgba`, which holds the pixels `whole` (bottom row first), into
+/// the same place of `texture`, made by `MakeWindowOrderTexture`; swaps the channels of that
+/// part of `rgba` in place where needed.
+void UploadWindowOrder(GLuint texture, const PixelRect& part, std::vector<std::uint8_t>& rgba,
+                       const PixelRect& whole);
 
 }  // namespace fd
