@@ -90,7 +90,7 @@ for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
     figure "frame_median_$phase" "$med" "$floor" 4
     figure "frame_p99_$phase" "$p99" "$med" 1.5
 done
-peak=$(awk '/peak memory/ {print $7}' "$data/phases1")
+peak=$(awk '/^peak memory: room1/ {print $7}' "$data/phases1")
 # About 135 MB before the interface programs were split; not to grow.
 figure peak_memory_room1_mb "$peak" 135 1
 
