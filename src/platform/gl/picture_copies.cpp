@@ -13,10 +13,8 @@ namespace {
 
 // Smaller groups save too little to pay for a texture and a draw call of their own.
 constexpr long kSmallestCopy = 16 * 16;
-// Copies never hold more than a screen of pixels, nor a box mostly empty; a frame paints at most
-// a fifth of a screen of them.
+// Copies never hold more than a screen of pixels, nor a box mostly empty.
 constexpr double kScreensHeld = 1.0;
-constexpr double kScreensPainted = 0.2;
 constexpr long kSteadyFrames = 3;
 // Pages are freed only when their last copy goes, so a screen's worth may take a few.
 constexpr std::size_t kMostPages = 4;
@@ -226,8 +224,7 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
     copies_.clear();
     pending_.clear();
     const double pixels = static_cast<double>(screen.x) * screen.y;
-    Room room{static_cast<long>(pixels * kScreensHeld) - pixels_,
-              static_cast<long>(pixels * kScreensPainted)};
+    long room = static_cast<long>(pixels * kScreensHeld) - pixels_;
     for (std::size_t i = 0; i < batches.size() && enabled_; ++i) {
         const UiBatch& batch = batches[i];
         if (batch.shade != UiShade::Textured || (!batch.glyph_atlas && !batch.texture))
@@ -245,7 +242,7 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
 }
 
 void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
-                              std::uint64_t texture_key, Room& room) {
+                              std::uint64_t texture_key, long& room) {
     for (int q = 0; q < batch.quads; ++q) {
         if (!Upright(quads + q * 4))
             return;
@@ -270,15 +267,15 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
             kept.first_seen = frame_;
         kept.seen = frame_;
         // A group that changes may be sliding or fading: it is copied once it stays a few
-        // frames, and the copies painted in one frame are few, so no frame pays for many.
+        // frames; all that became steady together are painted in the same frame, which pays
+        // for one wait of the driver per texture rather than several frames paying each.
         const bool painted = kept.page >= 0;
-        if (!painted && (frame_ - kept.first_seen + 1 < kSteadyFrames || failed_ ||
-                         box.area() > std::min(room.held, room.painted)))
+        if (!painted &&
+            (frame_ - kept.first_seen + 1 < kSteadyFrames || failed_ || box.area() > room))
             continue;
         if (!painted) {
             kept.box = box;
-            room.held -= box.area();
-            room.painted -= box.area();
+            room -= box.area();
             pending_.push_back({run, copies_.size(), key});
         }
         copies_.push_back({TextureOf(kept), kept.texels, kept.box, blended, 0, 0});

@@ -102,10 +102,6 @@ class PictureCopies {
         double area = 0;         // of its quads
         bool overlapping = false;
     };
-    struct Room {
-        long held;     // pixels the copies may still hold
-        long painted;  // pixels this frame may still paint
-    };
     struct Pending {
         std::size_t run;
         std::size_t copy;
@@ -114,7 +110,7 @@ class PictureCopies {
     void GroupQuads(const UiBatch& batch, const UiVertex* quads);
     void MergeGroups();
     void ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* quads, Vec2 screen,
-                   std::uint64_t texture_key, Room& room);
+                   std::uint64_t texture_key, long& room);
     void Reorder(Run& run, const UiBatch& batch, UiVertex* quads);
     void PaintPage(int page, const std::vector<UiBatch>& batches, const Paint& paint);
     bool Place(Kept& kept);
