@@ -13,11 +13,13 @@ namespace {
 
 // Smaller groups save too little to pay for a texture and a draw call of their own.
 constexpr long kSmallestCopy = 16 * 16;
-// Copies never hold more than a screen of pixels, nor a box mostly empty.
-constexpr double kScreensHeld = 1.0;
+// Copies hold no more than the pictures and texts of a full panel, nor a box mostly empty.
+constexpr double kScreensHeld = 0.6;
+constexpr int kPageWidth = static_cast<int>(PictureCopies::kPageSize.x);
+constexpr int kPageHeight = static_cast<int>(PictureCopies::kPageSize.y);
 constexpr long kSteadyFrames = 3;
-// Pages are freed only when their last copy goes, so a screen's worth may take a few.
-constexpr std::size_t kMostPages = 4;
+// Pages are freed only when their last copy goes, so what the copies hold may take a few more.
+constexpr std::size_t kMostPages = 8;
 constexpr double kMostlyEmpty = 2.0;
 // Glyphs this close are one group: the letters of a word, the words of a label.
 constexpr float kGap = 6;
@@ -143,7 +145,7 @@ bool PictureCopies::PlaceOnPages(Kept& kept) {
         Page& page = pages_[i];
         if (!page.texture) {
             page = Page{};
-            page.texture = MakeWindowOrderTexture(kPageSide, kPageSide);
+            page.texture = MakeWindowOrderTexture(kPageWidth, kPageHeight);
             if (!page.texture) {
                 Log("renderer: the driver cannot make a texture for copies; pictures are drawn "
                     "as they are");
@@ -151,8 +153,8 @@ bool PictureCopies::PlaceOnPages(Kept& kept) {
                 return false;
             }
         }
-        if (page.x + w > kPageSide || h > page.shelf_height) {
-            if (page.shelf_y + page.shelf_height + h > kPageSide)
+        if (page.x + w > kPageWidth || h > page.shelf_height) {
+            if (page.shelf_y + page.shelf_height + h > kPageHeight)
                 continue;
             page.shelf_y += page.shelf_height;
             page.shelf_height = h;
@@ -254,7 +256,7 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         const Group& group = groups_[g];
         const PixelRect box = PixelsRound(group.low, group.high, screen);
-        if (box.area() < kSmallestCopy || box.width > kPageSide || box.height > kPageSide ||
+        if (box.area() < kSmallestCopy || box.width > kPageWidth || box.height > kPageHeight ||
             static_cast<double>(box.area()) > group.area * kMostlyEmpty)
             continue;
         const bool blended = batch.glyph_atlas || group.overlapping;

@@ -22,13 +22,13 @@ namespace fd {
 /// their outline) is copied as it blended over nothing, and is blended as such.
 class PictureCopies {
   public:
-    /// The side of the square textures that hold the copies, many to one so that drawing them
-    /// one after another changes no state of the driver, which stores all of it anew at every
-    /// change.
-    static constexpr int kPageSide = 512;
+    /// The size of the textures that hold the copies, many to one so that drawing them one
+    /// after another changes no state of the driver, which stores all of it anew at every
+    /// change; wide enough for a title, low enough to waste little memory.
+    static constexpr Vec2 kPageSize{512, 256};
 
     /// A group of a run's quads drawn from its copy: the texture that holds the copy, where in
-    /// it (`texels`, of a side of `kPageSide`), and the whole pixels of the screen it covers.
+    /// it (`texels`, of `kPageSize`), and the whole pixels of the screen it covers.
     struct Copy {
         GLuint texture = 0;
         PixelRect texels;

@@ -238,14 +238,14 @@ void UiPass::Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache
 // still to be painted learn where they go in `Prepare`.
 void UiPass::AppendCopyQuads() {
     staging_.resize(static_cast<std::size_t>(quads_) * 4);
-    const float side = PictureCopies::kPageSide;
+    const Vec2 page = PictureCopies::kPageSize;
     for (const PictureCopies::Copy& copy : copies_.copies()) {
         const PixelRect& b = copy.box;
         const PixelRect& t = copy.texels;
         const Vec2 low(b.x, b.y), high(b.x + b.width, b.y + b.height);
         const Vec2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
-        const Vec2 uv_low = Vec2(t.x, t.y) / side,
-                   uv_high = Vec2(t.x + t.width, t.y + t.height) / side;
+        const Vec2 uv_low = Vec2(t.x, t.y) / page,
+                   uv_high = Vec2(t.x + t.width, t.y + t.height) / page;
         const Vec2 uv[4] = {uv_low, {uv_high.x, uv_low.y}, uv_high, {uv_low.x, uv_high.y}};
         for (int c = 0; c < 4; ++c)
             staging_.push_back({corners[c], uv[c], {1, 1, 1, 1}, {0, 0}, {0, 0}, 0, 0});
