@@ -1,7 +1,6 @@
 #include "platform/gl/picture_copies.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -64,6 +63,14 @@ PixelRect PixelsRound(Vec2 low, Vec2 high, Vec2 screen) {
 std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
     h ^= word + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h * 0xff51afd7ed558ccdull;
+}
+
+// The bytes of a detail as a word (the browser build's library has no std::bit_cast).
+std::uint64_t WordOf(const PictureDetail& detail) {
+    static_assert(sizeof(PictureDetail) <= sizeof(std::uint64_t));
+    std::uint64_t word = 0;
+    std::memcpy(&word, &detail, sizeof detail);
+    return word;
 }
 
 std::uint64_t PrintOf(const UiVertex* quad, std::uint64_t h) {
@@ -235,7 +242,7 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
         if (!batch.glyph_atlas) {
             texture_key = Mix(reinterpret_cast<std::uintptr_t>(batch.texture.get()),
                               static_cast<std::uint64_t>(batch.texture->revision));
-            texture_key = Mix(texture_key, std::bit_cast<std::uint64_t>(batch.detail));
+            texture_key = Mix(texture_key, WordOf(batch.detail));
         }
         ChooseRun(i, batch, vertices.data() + static_cast<std::size_t>(batch.first_quad) * 4,
                   screen, texture_key, room);
