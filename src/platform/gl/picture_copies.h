@@ -63,7 +63,8 @@ class PictureCopies {
                 int atlas_generation);
     /// Paints the copies chosen but not yet made, once the vertices are uploaded. Leaves
     /// framebuffer 0 bound, and the viewport, the scissor and blending as painting left them,
-    /// when it painted. A copy the driver cannot make is drawn from nothing (and logged once).
+    /// when it painted. A copy that finds no room, or that the driver cannot make (logged once,
+    /// and no copy is made after it), leaves its quads drawn as they are.
     void PaintNew(const std::vector<UiBatch>& batches, const Paint& paint);
     /// How each run is drawn, as chosen, in order.
     const std::vector<Run>& runs() const { return runs_; }
