@@ -325,6 +325,8 @@ void PictureCopies::Reorder(Run& r, const UiBatch& batch, UiVertex* quads) {
 }
 
 void PictureCopies::PaintNew(const std::vector<UiBatch>& batches, const Paint& paint) {
+    if (pending_.empty())
+        return;  // most frames
     // Each copy gets its place first, then each page's new copies are painted together and
     // read back at once: the driver finishes all it was given at every read.
     std::vector<bool> on_page(kMostPages, false);
