@@ -125,6 +125,36 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
              picture("over");
          },
          {{S::Textured, 2, "picture"}, {S::Textured, 2, "atlas"}}},
+        {"cards in a row, each a frame, a strip over its corners, a picture of its own and a "
+         "name: every card's frame, strip and name join the first card's runs",
+         [](UiGeometryTest&, Scene& s, SceneObject& c) {
+             for (const float x : {-390.0f, -130.0f, 130.0f, 390.0f}) {
+                 SceneObject& card = Widget(s, c, "card", {0.5f, 0.5f}, {x, 0}, {240, 300});
+                 card.AddComponent<Image>().corner_radius = 24;
+                 SceneObject& strip = Widget(s, card, "strip", {0.5f, 0}, {0, 34}, {220, 56});
+                 Image& strip_box = strip.AddComponent<Image>();
+                 strip_box.corner_radius = 14;
+                 strip_box.color = {0.9f, 0.9f, 0.8f, 1};
+                 Widget(s, card, "pic", {0.5f, 1}, {0, -108}, {200, 200})
+                     .AddComponent<Image>()
+                     .sprite = std::make_shared<Texture>();
+                 Widget(s, strip, "name", {0.5f, 0.5f}, {0, 0}, {200, 50})
+                     .AddComponent<TextLabel>()
+                     .text = "I";
+             }
+         },
+         // The first card's strip middle joins the frames' middles; from the second card on,
+         // the run of the strips' rims is remembered as merged areas that seem to lie over
+         // the strips' middles, so those take the run after it.
+         {{S::Rounded, 48, ""},
+          {S::Flat, 25, ""},
+          {S::Rounded, 48, ""},
+          {S::Flat, 15, ""},
+          {S::Textured, 4, "atlas"},
+          {S::Textured, 1, "other"},
+          {S::Textured, 1, "other"},
+          {S::Textured, 1, "other"},
+          {S::Textured, 1, "other"}}},
         {"a rounded rectangle: its rim and corners rounded, its middle plain",
          [](UiGeometryTest&, Scene& s, SceneObject& c) {
              Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {400, 200})
@@ -147,7 +177,9 @@ TEST_F(UiGeometryTest, OnlyRunsOfOpaquePlainQuadsAreDrawnWithoutBlending) {
         Panel(s, c, "opaque").AddComponent<Image>();
         Panel(s, c, "see-through").AddComponent<Image>().color = {1, 1, 1, 0.5f};
         Panel(s, c, "picture").AddComponent<Image>().sprite = picture;
-        Image& round = Panel(s, c, "round").AddComponent<Image>();
+        // Large enough that its middle does not ride in the picture's run as a small quad.
+        Image& round =
+            Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {600, 400}).AddComponent<Image>();
         round.corner_radius = 40;
     });
     Draw();

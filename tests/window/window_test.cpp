@@ -438,6 +438,33 @@ TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesOnceTheyStayAndLookThe
     }
 }
 
+TEST_F(WindowTest, StillFramedPicturesOfTheirOwnAreCopiedInOneDrawHoweverManyTheyAre) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    testing::TempDir dir;
+    Scene& scene = *engine->active_scene();
+    // A row of cards as the card panel has them: a plain frame, a picture of its own over it.
+    constexpr int kCards = 6;
+    for (int i = 0; i < kCards; ++i) {
+        const Vec2 place{0.1f + 0.16f * static_cast<float>(i), 0.75f};
+        Layer(scene, "frame", place, {150, 190}, {0.9f, 0.9f, 0.8f, 1});
+        Layer(scene, "card", place, {120, 120}, {1, 1, 1, 1}).GetComponent<Image>()->sprite =
+            CheckedPictureFile(dir.path() / ("card" + std::to_string(i) + ".png"));
+    }
+    renderer->set_copy_pictures(false);
+    const ScreenPicture drawn = Capture();
+    const int drawn_calls = renderer->stats().draw_calls;
+    renderer->set_copy_pictures(true);
+    for (int frame = 0; frame < 4; ++frame)
+        Capture();
+    const ScreenPicture copied = Capture();
+    EXPECT_GE(renderer->stats().picture_copies, kCards);
+    EXPECT_LE(renderer->stats().draw_calls, drawn_calls - (kCards - 1))
+        << "the cards' copies go in one draw, not one each";
+    EXPECT_EQ(testing::Difference(copied, drawn).largest, 0);
+}
+
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {
     OpenWithTestScene(900, 600);
     if (IsSkipped())

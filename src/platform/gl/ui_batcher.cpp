@@ -6,7 +6,7 @@ namespace fd {
 namespace {
 
 // How far back a quad looks for a run to join; further runs are rarely free to reach.
-constexpr int kLookBack = 16;
+constexpr int kLookBack = 32;
 // A plain quad this small joins a picture's run and pays its texture fetch rather than cost a
 // draw call of its own; a larger one waits for, or starts, a plain run.
 constexpr float kSmallPlainPixels = 128 * 128;
@@ -22,6 +22,8 @@ bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b) {
 }  // namespace
 
 bool UiBatcher::Run::Covers(Vec2 low, Vec2 high) const {
+    if (areas == 0 || !Overlap(this->low, this->high, low, high))
+        return false;
     for (int i = 0; i < areas; ++i) {
         if (Overlap(lows[i], highs[i], low, high))
             return true;
@@ -30,6 +32,8 @@ bool UiBatcher::Run::Covers(Vec2 low, Vec2 high) const {
 }
 
 void UiBatcher::Run::Extend(Vec2 low, Vec2 high) {
+    this->low = areas == 0 ? low : glm::min(this->low, low);
+    this->high = areas == 0 ? high : glm::max(this->high, high);
     if (areas < kAreas) {
         lows[areas] = low;
         highs[areas++] = high;
@@ -69,14 +73,20 @@ bool UiBatcher::Suits(const UiBatch& run, const Piece& piece) {
 }
 
 int UiBatcher::RunFor(const Piece& piece) const {
+    // The earliest run the quad may join, so that later runs stay small and free for the quads
+    // that must come after them. A small plain quad rides in a picture's run only when no plain
+    // run is free to take it: that one costs no texture fetch.
+    const bool plain = static_cast<UiFill>(piece.corners[0].fill) == UiFill::Plain;
+    int best = -1;
+    int fallback = -1;
     for (int i = used_ - 1; i >= 0 && i >= used_ - kLookBack; --i) {
         const Run& run = runs_[static_cast<std::size_t>(i)];
         if (Suits(run.batch, piece))
-            return i;
+            (plain && run.batch.shade == UiShade::Textured ? fallback : best) = i;
         if (run.Covers(piece.low, piece.high))
-            return -1;
+            break;
     }
-    return -1;
+    return best >= 0 ? best : fallback;
 }
 
 UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {

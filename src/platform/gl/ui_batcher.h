@@ -24,13 +24,15 @@ class UiBatcher {
   private:
     // A run remembers where its quads lie as a few rectangles rather than one, so that a run
     // spread over the screen (the cards of a grid) does not seem to lie under every later quad.
-    static constexpr int kAreas = 8;
+    static constexpr int kAreas = 16;
     struct Run {
         UiBatch batch;
         std::vector<UiVertex> vertices;
         std::array<Vec2, kAreas> lows{};
         std::array<Vec2, kAreas> highs{};
         int areas = 0;
+        Vec2 low{};  // the box round all of them, to pass most quads by at a glance
+        Vec2 high{};
         bool Covers(Vec2 low, Vec2 high) const;
         void Extend(Vec2 low, Vec2 high);
     };

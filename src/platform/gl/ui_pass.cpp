@@ -349,29 +349,44 @@ void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 scree
     glBindTexture(GL_TEXTURE_2D, state.bound);
     SetScreenSize(screen_size);
     const auto& batches = geometry.batches();
+    const auto& copies = copies_.copies();
+    // Copies waiting to be drawn: those of runs one after another that draw nothing else in
+    // between, in one texture and blended alike, go in one draw.
+    int pending = 0;
+    int pending_count = 0;
+    auto flush = [&] {
+        if (pending_count > 0)
+            DrawCopies(copies[static_cast<std::size_t>(pending)], pending, pending_count, state,
+                       stats);
+        pending_count = 0;
+    };
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const UiBatch& batch = batches[i];
         const PictureCopies::Run& run = copies_.runs()[i];
-        DrawRun(batch, batch.first_quad, run.count > 0 ? run.rest : batch.quads, textures, state,
-                stats);
-        const auto& copies = copies_.copies();
-        for (int k = run.first; k < run.first + run.count;) {
+        const int rest = run.count > 0 ? run.rest : batch.quads;
+        if (rest > 0) {
+            flush();
+            DrawRun(batch, batch.first_quad, rest, textures, state, stats);
+        }
+        for (int k = run.first; k < run.first + run.count; ++k) {
             const PictureCopies::Copy& copy = copies[static_cast<std::size_t>(k)];
             if (!copy.texture) {
+                flush();
                 DrawRun(batch, copy.first, copy.count, textures, state, stats);
-                ++k;
                 continue;
             }
-            // Copies in one texture, blended alike, go in one draw.
-            int n = 1;
-            while (k + n < run.first + run.count &&
-                   copies[static_cast<std::size_t>(k + n)].texture == copy.texture &&
-                   copies[static_cast<std::size_t>(k + n)].blended == copy.blended)
-                ++n;
-            DrawCopies(copy, k, n, state, stats);
-            k += n;
+            const PictureCopies::Copy& open = copies[static_cast<std::size_t>(pending)];
+            if (pending_count > 0 && pending + pending_count == k && open.texture == copy.texture &&
+                open.blended == copy.blended) {
+                ++pending_count;
+                continue;
+            }
+            flush();
+            pending = k;
+            pending_count = 1;
         }
     }
+    flush();
     stats.ui_quads += geometry.quads();
     stats.ui_pixels += geometry.covered_pixels();
     glBindVertexArray(0);
