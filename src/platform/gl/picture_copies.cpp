@@ -39,12 +39,6 @@ Bounds BoundsOf(const UiVertex* c) {
     return b;
 }
 
-bool Upright(const UiVertex* c) {
-    const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
-    return same(c[0].position.x, c[3].position.x) && same(c[1].position.x, c[2].position.x) &&
-           same(c[0].position.y, c[1].position.y) && same(c[2].position.y, c[3].position.y);
-}
-
 bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b, float reach) {
     return low_a.x < high_b.x + reach && low_b.x < high_a.x + reach && low_a.y < high_b.y + reach &&
            low_b.y < high_a.y + reach;

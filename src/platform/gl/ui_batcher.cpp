@@ -58,7 +58,10 @@ void UiBatcher::Clear() {
     used_ = 0;
 }
 
-bool UiBatcher::Suits(const UiBatch& run, const Piece& piece) {
+bool UiBatcher::Suits(const Run& whole, const Piece& piece) {
+    if (whole.upright != piece.upright)
+        return false;
+    const UiBatch& run = whole.batch;
     const bool textured = static_cast<UiFill>(piece.corners[0].fill) != UiFill::Plain;
     const bool same_texture = run.texture == piece.texture && run.glyph_atlas == piece.glyph_atlas;
     if (piece.shade == UiShade::Rounded)
@@ -81,7 +84,7 @@ int UiBatcher::RunFor(const Piece& piece) const {
     int fallback = -1;
     for (int i = used_ - 1; i >= 0 && i >= used_ - kLookBack; --i) {
         const Run& run = runs_[static_cast<std::size_t>(i)];
-        if (Suits(run.batch, piece))
+        if (Suits(run, piece))
             (plain && run.batch.shade == UiShade::Textured ? fallback : best) = i;
         if (run.Covers(piece.low, piece.high))
             break;
@@ -95,6 +98,7 @@ UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
     Run& run = runs_[static_cast<std::size_t>(used_++)];
     run.batch = {};
     run.batch.shade = piece.shade;
+    run.upright = piece.upright;
     // Blending costs the software rasteriser a read of every pixel beneath; an opaque colour
     // needs none and gives the same picture.
     run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners[0]);
@@ -110,7 +114,7 @@ void UiBatcher::Add(const UiVertex (&corners)[4], UiShade shade,
         low = glm::min(low, v.position);
         high = glm::max(high, v.position);
     }
-    const Piece piece{corners, shade, texture, glyph_atlas, low, high};
+    const Piece piece{corners, shade, texture, glyph_atlas, low, high, Upright(corners)};
     const int found = RunFor(piece);
     Run& run = found >= 0 ? runs_[static_cast<std::size_t>(found)] : StartRun(piece);
     if (static_cast<UiFill>(corners[0].fill) != UiFill::Plain && !run.batch.textured) {

@@ -27,6 +27,9 @@ class UiBatcher {
     static constexpr int kAreas = 16;
     struct Run {
         UiBatch batch;
+        // Turned quads (confetti) keep to runs of their own: mixed into runs of upright
+        // rectangles, they kept the driver off its fast path for those over much more screen.
+        bool upright = true;
         std::vector<UiVertex> vertices;
         std::array<Vec2, kAreas> lows{};
         std::array<Vec2, kAreas> highs{};
@@ -43,8 +46,9 @@ class UiBatcher {
         bool glyph_atlas;
         Vec2 low;
         Vec2 high;
+        bool upright;
     };
-    static bool Suits(const UiBatch& run, const Piece& piece);
+    static bool Suits(const Run& run, const Piece& piece);
     Run& StartRun(const Piece& piece);
     int RunFor(const Piece& piece) const;
 

@@ -13,17 +13,9 @@ constexpr float kCutArea = 32 * 32;
 constexpr std::size_t kMaxParts = 256;
 constexpr float kCell = 64;  // pixels a side of the grid that finds nearby occluders
 constexpr int kMaxCells = 64;
-constexpr float kSlack = 1e-3f;  // pixels: corners made by interpolation may be off by a hair
 
 float Area(Vec2 low, Vec2 high) {
     return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
-}
-
-bool Upright(const UiPiece& p) {
-    const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
-    const UiVertex* c = p.corners;
-    return same(c[0].position.x, c[3].position.x) && same(c[1].position.x, c[2].position.x) &&
-           same(c[0].position.y, c[1].position.y) && same(c[2].position.y, c[3].position.y);
 }
 
 // The corner attributes blended for a point of an upright piece: its uv and local position
@@ -56,7 +48,7 @@ void UiOcclusion::Cull(std::vector<UiPiece>& pieces) {
         const Rect whole = Bounds(piece);
         if (Hidden(whole))
             continue;
-        const bool upright = Upright(piece);
+        const bool upright = Upright(piece.corners);
         if (upright && Area(whole.low, whole.high) >= kCutArea)
             Uncover(piece, whole);
         else

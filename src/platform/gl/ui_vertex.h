@@ -26,6 +26,15 @@ struct UiVertex {
     float fill;      // a UiFill
 };
 
+/// Whether a quad's four corners (in order round it, from the lower left) make an upright
+/// rectangle, to a hair: corners made by interpolation may be off by a thousandth of a pixel.
+inline bool Upright(const UiVertex* c) {
+    constexpr float kSlack = 1e-3f;
+    const auto same = [](float a, float b) { return a - b <= kSlack && b - a <= kSlack; };
+    return same(c[0].position.x, c[3].position.x) && same(c[1].position.x, c[2].position.x) &&
+           same(c[0].position.y, c[1].position.y) && same(c[2].position.y, c[3].position.y);
+}
+
 /// A run of quads drawn with one program and one texture: a picture, the glyph atlas, or none.
 struct UiBatch {
     std::shared_ptr<Texture> texture;
