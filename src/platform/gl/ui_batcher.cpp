@@ -102,7 +102,7 @@ UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
     // Blending costs the software rasteriser a read of every pixel beneath; an opaque colour
     // needs none and gives the same picture.
     run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners[0]);
-    run.vertices.clear();
+    run.quads.clear();
     run.areas = 0;
     return run;
 }
@@ -125,7 +125,7 @@ void UiBatcher::Add(const UiVertex (&corners)[4], UiShade shade,
     if (static_cast<UiFill>(corners[0].fill) == UiFill::Picture)
         run.batch.detail = run.batch.detail.Finest(QuadDetail(corners));
     run.Extend(low, high);
-    run.vertices.insert(run.vertices.end(), std::begin(corners), std::end(corners));
+    run.quads.push_back(corners);
     ++run.batch.quads;
 }
 
@@ -136,7 +136,8 @@ void UiBatcher::Finish(std::vector<UiVertex>& vertices, std::vector<UiBatch>& ba
         const Run& run = runs_[static_cast<std::size_t>(i)];
         batches.push_back(run.batch);
         batches.back().first_quad = static_cast<int>(vertices.size() / 4);
-        vertices.insert(vertices.end(), run.vertices.begin(), run.vertices.end());
+        for (const UiVertex* corners : run.quads)
+            vertices.insert(vertices.end(), corners, corners + 4);
     }
 }
 

@@ -16,6 +16,7 @@ class UiBatcher {
     /// Forgets the last frame's quads.
     void Clear();
     /// Adds one quad, drawn with `shade` and, for pictures and glyphs, `texture` or the atlas.
+    /// Its corners are read again by `Finish`, and must stay until then.
     void Add(const UiVertex (&corners)[4], UiShade shade, const std::shared_ptr<Texture>& texture,
              bool glyph_atlas);
     /// Writes the quads run after run, and the runs.
@@ -30,7 +31,7 @@ class UiBatcher {
         // Turned quads (confetti) keep to runs of their own: mixed into runs of upright
         // rectangles, they kept the driver off its fast path for those over much more screen.
         bool upright = true;
-        std::vector<UiVertex> vertices;
+        std::vector<const UiVertex*> quads;  // the corners of each, as added
         std::array<Vec2, kAreas> lows{};
         std::array<Vec2, kAreas> highs{};
         int areas = 0;
