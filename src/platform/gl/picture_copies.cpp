@@ -365,15 +365,18 @@ void PictureCopies::PaintPage(int page, const std::vector<UiBatch>& batches, con
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+        paint_items_.clear();
         for (const Pending& p : pending_) {
             const Kept& kept = kept_[p.key];
             if (kept.page != page || !kept.fresh)
                 continue;
             const Copy& copy = copies_[p.copy];
-            const PixelRect& t = kept.texels;
-            glViewport(t.x, t.y, t.width, t.height);
-            paint(batches[p.run], copy.first, copy.count, kept.box, copy.blended);
+            paint_items_.push_back(
+                {&batches[p.run], copy.first, copy.count, kept.box, kept.texels, copy.blended});
         }
+        const int width = all.x + all.width, height = all.y + all.height;
+        glViewport(0, 0, width, height);
+        paint(paint_items_, Vec2(width, height));
         pixels.resize(static_cast<std::size_t>(all.area()) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(all.x, all.y, all.width, all.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

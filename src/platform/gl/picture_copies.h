@@ -44,11 +44,20 @@ class PictureCopies {
         int first = 0;
         int count = 0;
     };
-    /// Draws `count` quads from `first` of the prepared vertices into the viewport of the bound
-    /// framebuffer, which shows the screen's pixels `box`, with the program and picture of
-    /// `batch`, blending as `blended` asks.
-    using Paint = std::function<void(const UiBatch& batch, int first, int count,
-                                     const PixelRect& box, bool blended)>;
+    /// A copy to paint: `count` quads from `first` of the prepared vertices, drawn with the
+    /// program and picture of `batch`, which cover the screen's pixels `box` and go to `texels`
+    /// of the target, blending as `blended` asks.
+    struct PaintItem {
+        const UiBatch* batch = nullptr;
+        int first = 0;
+        int count = 0;
+        PixelRect box;
+        PixelRect texels;
+        bool blended = false;
+    };
+    /// Draws `items`, in any order (their texels do not overlap), into the bound framebuffer of
+    /// `target` pixels, whose whole is the viewport.
+    using Paint = std::function<void(const std::vector<PaintItem>& items, Vec2 target)>;
 
     PictureCopies() = default;
     PictureCopies(const PictureCopies&) = delete;
@@ -129,6 +138,7 @@ class PictureCopies {
     std::vector<Group> groups_;  // of the run being chosen
     std::vector<int> copied_;    // its groups that are copied
     std::vector<UiVertex> sorted_;
+    std::vector<PaintItem> paint_items_;
     std::vector<bool> taken_;
     long frame_ = 0;
     long pixels_ = 0;  // held by all copies

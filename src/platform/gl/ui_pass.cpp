@@ -1,6 +1,8 @@
 #include "platform/gl/ui_pass.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 namespace fd {
@@ -137,13 +139,27 @@ UiPass::UiPass() {
     Attribute(4, 2, offsetof(UiVertex, half_size));
     Attribute(5, 1, offsetof(UiVertex, radius));
     Attribute(6, 1, offsetof(UiVertex, fill));
+    glGenVertexArrays(1, &paint_vao_);
+    glBindVertexArray(paint_vao_);
+    glGenBuffers(1, &paint_buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, paint_buffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    Attribute(0, 2, offsetof(UiVertex, position));
+    Attribute(1, 2, offsetof(UiVertex, uv));
+    Attribute(2, 4, offsetof(UiVertex, color));
+    Attribute(3, 2, offsetof(UiVertex, local));
+    Attribute(4, 2, offsetof(UiVertex, half_size));
+    Attribute(5, 1, offsetof(UiVertex, radius));
+    Attribute(6, 1, offsetof(UiVertex, fill));
     glBindVertexArray(0);
     glGenTextures(1, &atlas_texture_);
 }
 
 UiPass::~UiPass() {
     glDeleteVertexArrays(1, &vao_);
+    glDeleteVertexArrays(1, &paint_vao_);
     glDeleteBuffers(1, &vertex_buffer_);
+    glDeleteBuffers(1, &paint_buffer_);
     glDeleteBuffers(1, &index_buffer_);
     glDeleteTextures(1, &atlas_texture_);
 }
@@ -223,8 +239,11 @@ void UiPass::Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
     copies_.PaintNew(geometry.batches(),
-                     [&](const UiBatch& batch, int first, int count, const PixelRect& box,
-                         bool blended) { PaintRun(batch, first, count, box, blended, textures); });
+                     [&](const std::vector<PictureCopies::PaintItem>& items, Vec2 target) {
+                         PaintCopies(items, target, textures);
+                     });
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     // The copies' quads, now that every copy has its place.
     AppendCopyQuads();
     const std::size_t frame_vertices = static_cast<std::size_t>(quads_) * 4;
@@ -252,19 +271,72 @@ void UiPass::AppendCopyQuads() {
     }
 }
 
-void UiPass::PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box,
-                      bool blended, TextureCache& textures) {
-    if (blended) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        glDisable(GL_BLEND);
+namespace {
+
+// What a copy is painted with: copies alike are painted in one draw.
+auto PaintKey(const PictureCopies::PaintItem& item) {
+    const UiBatch& b = *item.batch;
+    return std::tuple(static_cast<int>(b.shade), b.glyph_atlas, b.texture.get(), item.blended);
+}
+
+}  // namespace
+
+// Each copy's quads, moved from its box of the screen to its texels, one copy after another in
+// the order they are painted in.
+void UiPass::StagePaint(const std::vector<PictureCopies::PaintItem>& items) {
+    paint_order_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        paint_order_[i] = i;
+    std::stable_sort(paint_order_.begin(), paint_order_.end(), [&](std::size_t a, std::size_t b) {
+        return PaintKey(items[a]) < PaintKey(items[b]);
+    });
+    paint_vertices_.clear();
+    for (const std::size_t i : paint_order_) {
+        const PictureCopies::PaintItem& item = items[i];
+        const Vec2 shift(item.texels.x - item.box.x, item.texels.y - item.box.y);
+        const auto from = staging_.begin() + static_cast<std::ptrdiff_t>(item.first) * 4;
+        for (auto v = from; v != from + static_cast<std::ptrdiff_t>(item.count) * 4; ++v) {
+            paint_vertices_.push_back(*v);
+            paint_vertices_.back().position += shift;
+        }
     }
-    ShaderProgram& program = programs_[static_cast<int>(batch.shade)];
-    SetTarget(program, Vec2(box.width, box.height), Vec2(box.x, box.y));
-    glBindTexture(GL_TEXTURE_2D,
-                  batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail));
-    DrawQuads(first, count);
+}
+
+// With the same target for every copy, copies alike share one draw and one state of the
+// driver, which stores all of it anew at every change.
+void UiPass::PaintCopies(const std::vector<PictureCopies::PaintItem>& items, Vec2 target,
+                         TextureCache& textures) {
+    StagePaint(items);
+    glBindVertexArray(paint_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, paint_buffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(paint_vertices_.size() * sizeof(UiVertex)),
+                 paint_vertices_.data(), GL_STREAM_DRAW);
+    for (ShaderProgram& p : programs_)
+        SetTarget(p, target, {0, 0});
+    int quad = 0;
+    for (std::size_t k = 0; k < paint_order_.size();) {
+        const PictureCopies::PaintItem& item = items[paint_order_[k]];
+        int quads = 0;
+        std::size_t end = k;
+        for (; end < paint_order_.size() && PaintKey(items[paint_order_[end]]) == PaintKey(item);
+             ++end)
+            quads += items[paint_order_[end]].count;
+        if (item.blended) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        const UiBatch& batch = *item.batch;
+        glUseProgram(programs_[static_cast<int>(batch.shade)].id());
+        glBindTexture(GL_TEXTURE_2D, batch.glyph_atlas ? atlas_texture_
+                                                       : textures.Get(batch.texture, batch.detail));
+        DrawQuads(quad, quads);
+        quad += quads;
+        k = end;
+    }
 }
 
 void UiPass::SetBlend(Blend blend, DrawState& state) {

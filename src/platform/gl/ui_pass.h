@@ -49,8 +49,9 @@ class UiPass {
         Blend blend = Blend::Straight;
     };
     void AppendCopyQuads();
-    void PaintRun(const UiBatch& batch, int first, int count, const PixelRect& box, bool blended,
-                  TextureCache& textures);
+    void PaintCopies(const std::vector<PictureCopies::PaintItem>& items, Vec2 target,
+                     TextureCache& textures);
+    void StagePaint(const std::vector<PictureCopies::PaintItem>& items);
     static void SetBlend(Blend blend, DrawState& state);
     static void UseProgram(ShaderProgram& program, DrawState& state, FrameStats& stats);
     static void BindTexture(GLuint texture, DrawState& state, FrameStats& stats);
@@ -65,7 +66,12 @@ class UiPass {
     ShaderProgram copy_program_;
     PictureCopies copies_;
     std::vector<UiVertex> staging_;  // this frame's quads, as uploaded
-    int quads_ = 0;                  // prepared for this frame
+    // The quads of copies being painted, moved to where their copies go, drawn together.
+    std::vector<UiVertex> paint_vertices_;
+    std::vector<std::size_t> paint_order_;
+    GLuint paint_vao_ = 0;
+    GLuint paint_buffer_ = 0;
+    int quads_ = 0;  // prepared for this frame
     bool ready_ = false;
     GLuint vao_ = 0;
     GLuint vertex_buffer_ = 0;
