@@ -90,7 +90,9 @@ for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
     figure "frame_median_$phase" "$med" "$floor" 4
     figure "frame_p99_$phase" "$p99" "$med" 1.5
 done
-peak=$(awk '/^peak memory: room1/ {print $7}' "$data/phases1")
+# The median of the rounds' peaks: one run's peak moves by 2-4 MB from the next (what the driver
+# holds from each frame depends on how far its threads were behind).
+peak=$(cat "$data"/phases* | awk '/^peak memory: room1/ {print $7}' | median)
 # About 135 MB before the interface programs were split; not to grow.
 figure peak_memory_room1_mb "$peak" 135 1
 
