@@ -109,6 +109,17 @@ void Attribute(GLuint index, GLint size, std::size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
+// The vertices' parts, as the vertex shader takes them, in the bound vertex array.
+void VertexLayout() {
+    Attribute(0, 2, offsetof(UiVertex, position));
+    Attribute(1, 2, offsetof(UiVertex, uv));
+    Attribute(2, 4, offsetof(UiVertex, color));
+    Attribute(3, 2, offsetof(UiVertex, local));
+    Attribute(4, 2, offsetof(UiVertex, half_size));
+    Attribute(5, 1, offsetof(UiVertex, radius));
+    Attribute(6, 1, offsetof(UiVertex, fill));
+}
+
 }  // namespace
 
 UiPass::UiPass() {
@@ -132,25 +143,13 @@ UiPass::UiPass() {
     glGenBuffers(1, &index_buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    Attribute(0, 2, offsetof(UiVertex, position));
-    Attribute(1, 2, offsetof(UiVertex, uv));
-    Attribute(2, 4, offsetof(UiVertex, color));
-    Attribute(3, 2, offsetof(UiVertex, local));
-    Attribute(4, 2, offsetof(UiVertex, half_size));
-    Attribute(5, 1, offsetof(UiVertex, radius));
-    Attribute(6, 1, offsetof(UiVertex, fill));
+    VertexLayout();
     glGenVertexArrays(1, &paint_vao_);
     glBindVertexArray(paint_vao_);
     glGenBuffers(1, &paint_buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, paint_buffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    Attribute(0, 2, offsetof(UiVertex, position));
-    Attribute(1, 2, offsetof(UiVertex, uv));
-    Attribute(2, 4, offsetof(UiVertex, color));
-    Attribute(3, 2, offsetof(UiVertex, local));
-    Attribute(4, 2, offsetof(UiVertex, half_size));
-    Attribute(5, 1, offsetof(UiVertex, radius));
-    Attribute(6, 1, offsetof(UiVertex, fill));
+    VertexLayout();
     glBindVertexArray(0);
     glGenTextures(1, &atlas_texture_);
 }
@@ -322,21 +321,26 @@ void UiPass::PaintCopies(const std::vector<PictureCopies::PaintItem>& items, Vec
         for (; end < paint_order_.size() && PaintKey(items[paint_order_[end]]) == PaintKey(item);
              ++end)
             quads += items[paint_order_[end]].count;
-        if (item.blended) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        const UiBatch& batch = *item.batch;
-        glUseProgram(programs_[static_cast<int>(batch.shade)].id());
-        glBindTexture(GL_TEXTURE_2D, batch.glyph_atlas ? atlas_texture_
-                                                       : textures.Get(batch.texture, batch.detail));
-        DrawQuads(quad, quads);
+        PaintAlike(item, quad, quads, textures);
         quad += quads;
         k = end;
     }
+}
+
+// `quads` painted quads from `first`, of copies painted as `item` is.
+void UiPass::PaintAlike(const PictureCopies::PaintItem& item, int first, int quads,
+                        TextureCache& textures) {
+    if (item.blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const UiBatch& batch = *item.batch;
+    glUseProgram(programs_[static_cast<int>(batch.shade)].id());
+    glBindTexture(GL_TEXTURE_2D,
+                  batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail));
+    DrawQuads(first, quads);
 }
 
 void UiPass::SetBlend(Blend blend, DrawState& state) {

@@ -52,6 +52,8 @@ class UiPass {
     void PaintCopies(const std::vector<PictureCopies::PaintItem>& items, Vec2 target,
                      TextureCache& textures);
     void StagePaint(const std::vector<PictureCopies::PaintItem>& items);
+    void PaintAlike(const PictureCopies::PaintItem& item, int first, int quads,
+                    TextureCache& textures);
     static void SetBlend(Blend blend, DrawState& state);
     static void UseProgram(ShaderProgram& program, DrawState& state, FrameStats& stats);
     static void BindTexture(GLuint texture, DrawState& state, FrameStats& stats);
