@@ -114,8 +114,10 @@ void WindowLoop::Step(float seconds, ScreenPicture* capture) {
     engine_.Frame(seconds);
     if (capture && renderer_.drew_last_frame())
         *capture = renderer_.ReadScreen();
-    if (renderer_.drew_last_frame())
+    if (renderer_.drew_last_frame()) {
         window_.Swap();
+        heap_.AfterFrame();
+    }
 }
 
 void WindowLoop::Run() {
@@ -158,8 +160,10 @@ void WindowLoop::RunFrame() {
     engine_.Frame(first ? 0.0f
                         : static_cast<float>(FramePacer::FrameSeconds(elapsed, planned_wait_)));
     planned_wait_ = 0;  // hosts that tick the loop themselves plan no wait
-    if (renderer_.drew_last_frame())
+    if (renderer_.drew_last_frame()) {
         window_.Swap();
+        heap_.AfterFrame();
+    }
     if (first)
         FirstFrameShown();
 }

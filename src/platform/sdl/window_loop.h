@@ -6,6 +6,7 @@
 
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/heap_trim.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_screen.h"
@@ -68,6 +69,7 @@ class WindowLoop {
     SdlInput input_;
     WindowScreen screen_;
     FramePacer pacer_;
+    HeapTrim heap_;
     std::function<void()> after_first_frame_;
     std::function<void()> after_first_press_;
     Clock::time_point frame_start_ = Clock::now();
