@@ -401,6 +401,29 @@ void UiPass::DrawCopies(const PictureCopies::Copy& first, int index, int count, 
     stats.triangles += 2 * count;
 }
 
+// Copies waiting to be drawn: those of runs one after another that draw nothing else in
+// between, in one texture and blended alike, go in one draw.
+void UiPass::QueueCopy(int k, CopyDraw& open, DrawState& state, FrameStats& stats) {
+    const auto& copies = copies_.copies();
+    if (open.count > 0 && open.first + open.count == k) {
+        const PictureCopies::Copy& first = copies[static_cast<std::size_t>(open.first)];
+        const PictureCopies::Copy& copy = copies[static_cast<std::size_t>(k)];
+        if (first.texture == copy.texture && first.blended == copy.blended) {
+            ++open.count;
+            return;
+        }
+    }
+    FlushCopies(open, state, stats);
+    open = {k, 1};
+}
+
+void UiPass::FlushCopies(CopyDraw& open, DrawState& state, FrameStats& stats) {
+    if (open.count > 0)
+        DrawCopies(copies_.copies()[static_cast<std::size_t>(open.first)], open.first, open.count,
+                   state, stats);
+    open.count = 0;
+}
+
 void UiPass::DrawQuads(int first, int count) {
     glDrawElements(
         GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
@@ -426,43 +449,26 @@ void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 scree
     SetScreenSize(screen_size);
     const auto& batches = geometry.batches();
     const auto& copies = copies_.copies();
-    // Copies waiting to be drawn: those of runs one after another that draw nothing else in
-    // between, in one texture and blended alike, go in one draw.
-    int pending = 0;
-    int pending_count = 0;
-    auto flush = [&] {
-        if (pending_count > 0)
-            DrawCopies(copies[static_cast<std::size_t>(pending)], pending, pending_count, state,
-                       stats);
-        pending_count = 0;
-    };
+    CopyDraw open;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const UiBatch& batch = batches[i];
         const PictureCopies::Run& run = copies_.runs()[i];
         const int rest = run.count > 0 ? run.rest : batch.quads;
         if (rest > 0) {
-            flush();
+            FlushCopies(open, state, stats);
             DrawRun(batch, batch.first_quad, rest, textures, state, stats);
         }
         for (int k = run.first; k < run.first + run.count; ++k) {
             const PictureCopies::Copy& copy = copies[static_cast<std::size_t>(k)];
-            if (!copy.texture) {
-                flush();
-                DrawRun(batch, copy.first, copy.count, textures, state, stats);
+            if (copy.texture) {
+                QueueCopy(k, open, state, stats);
                 continue;
             }
-            const PictureCopies::Copy& open = copies[static_cast<std::size_t>(pending)];
-            if (pending_count > 0 && pending + pending_count == k && open.texture == copy.texture &&
-                open.blended == copy.blended) {
-                ++pending_count;
-                continue;
-            }
-            flush();
-            pending = k;
-            pending_count = 1;
+            FlushCopies(open, state, stats);
+            DrawRun(batch, copy.first, copy.count, textures, state, stats);
         }
     }
-    flush();
+    FlushCopies(open, state, stats);
     stats.ui_quads += geometry.quads();
     stats.ui_pixels += geometry.covered_pixels();
     glBindVertexArray(0);

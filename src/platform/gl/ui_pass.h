@@ -61,6 +61,13 @@ class UiPass {
                  DrawState& state, FrameStats& stats);
     void DrawCopies(const PictureCopies::Copy& first, int index, int count, DrawState& state,
                     FrameStats& stats);
+    // Copies `first`.. waiting to go in one draw.
+    struct CopyDraw {
+        int first = 0;
+        int count = 0;
+    };
+    void QueueCopy(int k, CopyDraw& open, DrawState& state, FrameStats& stats);
+    void FlushCopies(CopyDraw& open, DrawState& state, FrameStats& stats);
     static void DrawQuads(int first, int count);
 
     static constexpr int kShades = 3;  // one program for each UiShade
