@@ -266,6 +266,32 @@ TEST_F(WindowTest, MeshesMovingOverAStillTableAreDrawnAgainOnlyWhereTheyWereOrAr
     }
 }
 
+TEST_F(WindowTest, OnlyTheMeshesBoxesAreCopiedAndAHiddenMeshLeavesTheBackground) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    const long screen = 540L * 1170;
+    const Vec2 green = At("green_box");
+    Capture();
+    EXPECT_LT(renderer->stats().table_copied, screen);
+    for (MeshRenderer* r : scene.FindComponents<MeshRenderer>()) {
+        if (r->object().name() != "red_box")
+            r->object().SetActive(false);
+    }
+    const ScreenPicture kept = Capture();
+    EXPECT_LT(renderer->stats().table_copied, screen / 20) << "one box's worth";
+    EXPECT_TRUE(Near(RegionAt(kept, green, 20).mean, Rgb(TestSceneColours::kBackground), 1))
+        << "nothing left of the hidden meshes";
+    EXPECT_GT(RegionAt(kept, At("red_box"), 4).mean.x, 100) << "the one shown is copied";
+    Transform& camera = scene.Find("camera")->transform();
+    const Vec3 eye = camera.position();
+    camera.set_position(eye + Vec3{0.1f, 0, 0});
+    Capture();
+    camera.set_position(eye);
+    EXPECT_EQ(Capture().rgba, kept.rgba) << "the same pixels as a whole drawing";
+}
+
 // A picture of `side` pixels, opaque below its top `soft_rows`, in stripes that show any shift.
 std::shared_ptr<Texture> StripedPicture(int side, int soft_rows) {
     auto t = std::make_shared<Texture>();

@@ -12,6 +12,7 @@ struct FrameStats {
     int meshes_shaded = 0;      // of those, drawn (all of them or over a part of the screen)
     bool table_reused = false;  // the table was copied back from the last drawing
     int table_redrawn = 0;      // pixels of the table drawn again over that copy
+    int table_copied = 0;       // pixels of the table copied into the window
     int ui_quads = 0;
     double ui_pixels = 0;  // the area of the interface quads drawn, in pixels
     int triangles = 0;

@@ -144,7 +144,8 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
         pass.DrawPart(meshes_, textures_, stats_, plan.redraw, screen.width, screen.height);
         stats_.table_redrawn = static_cast<int>(plan.redraw.area());
     }
-    table_.Show(screen, ui_.LargestHidden(Vec2(screen.width, screen.height)));
+    stats_.table_copied =
+        static_cast<int>(table_.Show(screen, ui_.LargestHidden(Vec2(screen.width, screen.height))));
 }
 
 MeshPass* GlRenderer::ReadyMeshPass() {

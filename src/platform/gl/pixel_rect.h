@@ -28,6 +28,16 @@ inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
             std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+/// The pixels both hold; empty when they share none.
+inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    if (a.empty() || b.empty() || right <= x || top <= y)
+        return {};
+    return {x, y, right - x, top - y};
+}
+
 /// Whether the two share a pixel.
 inline bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !a.empty() && !b.empty() && a.x < b.x + b.width && b.x < a.x + a.width &&

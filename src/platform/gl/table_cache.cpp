@@ -113,16 +113,25 @@ bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 d
     return true;
 }
 
-void TableCache::Show(const PixelRect& screen, const PixelRect& hidden) {
+long TableCache::Show(const PixelRect& screen, const PixelRect& hidden) {
     kept_ = true;
     screen_ = screen;
     // The scissor would clip the copy to the part last drawn.
     glDisable(GL_SCISSOR_TEST);
-    for (const PixelRect& band : Around(screen, hidden))
-        Blit(framebuffer_, 0, band);
+    // The window was cleared to the camera's background, all the table shows outside its meshes.
+    const PixelRect content = changes_.content();
+    const PixelRect shown{screen.x + content.x, screen.y + content.y, content.width,
+                          content.height};
+    long copied = 0;
+    for (const PixelRect& band : Around(screen, hidden)) {
+        const PixelRect part = Intersection(band, shown);
+        Blit(framebuffer_, 0, part);
+        copied += part.area();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(screen.x, screen.y, screen.width, screen.height);
+    return copied;
 }
 
 }  // namespace fd

@@ -32,10 +32,12 @@ class TableCache {
     /// says what is left to draw in it: all of it, or the part that changed. False when the
     /// driver cannot make the framebuffer, and the table is not drawn.
     bool Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 drawable, Plan& plan);
-    /// Copies the table just drawn into `screen` of the window's framebuffer, but for the part
-    /// `hidden` (in the screen's pixels) that the interface covers with opaque colour, and binds
-    /// the window's framebuffer again.
-    void Show(const PixelRect& screen, const PixelRect& hidden);
+    /// Copies the table just drawn into `screen` of the window's framebuffer (cleared to the
+    /// camera's background, which is all the table shows outside its meshes' boxes, so only
+    /// those are copied), but for the part `hidden` (in the screen's pixels) that the interface
+    /// covers with opaque colour, and binds the window's framebuffer again. Gives the pixels
+    /// copied.
+    long Show(const PixelRect& screen, const PixelRect& hidden);
     /// Drops the table and its memory (a screen without a table).
     void Forget();
     /// Drops the table while a panel hides the table of `list`, but follows its view, so that a

@@ -6,10 +6,12 @@ namespace fd {
 
 void TableChanges::Gather(const MeshDrawList& list, const PixelRect& screen) {
     now_.clear();
+    content_ = {};
     for (const auto* draws : {&list.opaque(), &list.transparent()}) {
         for (const MeshDraw& d : *draws) {
             now_.push_back({d.source, d.print, PixelsCovered(d, screen.width, screen.height),
                             static_cast<int>(now_.size())});
+            content_ = Union(content_, now_.back().covered);
         }
     }
     // Matched by renderer: the drawing order follows depth, which moving meshes change.

@@ -24,6 +24,9 @@ class TableChanges {
     /// Where the picture may differ, in pixels of the screen: empty when it stayed, all of it
     /// when the tables are not comparable.
     const PixelRect& changed() const { return changed_; }
+    /// The part of the screen that the table's meshes may cover, in its pixels: outside it the
+    /// table shows only the camera's background.
+    const PixelRect& content() const { return content_; }
 
   private:
     struct Mesh {
@@ -44,6 +47,7 @@ class TableChanges {
     bool view_stayed_ = false;
     bool comparable_ = false;
     PixelRect changed_;
+    PixelRect content_;
 };
 
 }  // namespace fd
