@@ -446,9 +446,9 @@ TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesOnceTheyStayAndLookThe
     int still = 0;
     for (int frame = 0; frame < 4; ++frame) {
         const ScreenPicture shot = Capture();
-        // What changes may be sliding or fading: it is copied once it stays three frames.
+        // What changes may be sliding or fading: it is copied once it stays two frames.
         const int copies = renderer->stats().picture_copies;
-        if (frame < 2)
+        if (frame < 1)
             EXPECT_EQ(copies, 0) << frame;
         else
             EXPECT_EQ(copies, still ? still : (still = copies)) << frame;

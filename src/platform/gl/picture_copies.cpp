@@ -16,7 +16,7 @@ constexpr long kSmallestCopy = 16 * 16;
 constexpr double kScreensHeld = 0.6;
 constexpr int kPageWidth = static_cast<int>(PictureCopies::kPageSize.x);
 constexpr int kPageHeight = static_cast<int>(PictureCopies::kPageSize.y);
-constexpr long kSteadyFrames = 3;
+constexpr long kSteadyFrames = 2;
 // Pages are freed only when their last copy goes, so what the copies hold may take a few more.
 constexpr std::size_t kMostPages = 8;
 constexpr double kMostlyEmpty = 2.0;
