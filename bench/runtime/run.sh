@@ -77,13 +77,17 @@ figure startup_ms "$game" "$clear" "$start_goal" "$ratio"
 
 echo "== frame time at 540x1170, floor and game in turns"
 for round in $(seq "$rounds"); do
-    pinned "$bin/frame_floor" 2>/dev/null | awk '/floor frame/ {print $4}' >>"$data/floor"
+    pinned "$bin/frame_floor" 2>/dev/null | awk '/floor frame/ {print $4, $7}' >>"$data/floor"
     pinned "$bin/frame_phases" 2>/dev/null | tee "$data/phases$round" |
         awk '/^phase/ {sub(":", "", $2); print $2, $4, $7}' >>"$data/frames"
 done
 cat "$data/phases1" | grep -v '^phase'
-floor=$(median <"$data/floor")
-echo "one-textured-quad floor: median ${floor} ms over $rounds runs"
+floor=$(cut -d' ' -f1 "$data/floor" | median)
+floor_p99=$(cut -d' ' -f2 "$data/floor" | median)
+# Not a figure: how far the machine alone spreads a frame that does almost nothing, beside which
+# the phases' p99s can be read.
+echo "one-textured-quad floor: median ${floor} ms over $rounds runs; its own p99 ${floor_p99} ms," \
+    "$(awk -v p="$floor_p99" -v f="$floor" 'BEGIN {printf "%.2f", p / f}') times its median"
 for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
     med=$(awk -v p="$phase" '$1 == p {print $2}' "$data/frames" | median)
     p99=$(awk -v p="$phase" '$1 == p {print $3}' "$data/frames" | median)
