@@ -16,7 +16,6 @@ constexpr long kSmallestCopy = 16 * 16;
 constexpr double kScreensHeld = 0.6;
 constexpr int kPageWidth = static_cast<int>(PictureCopies::kPageSize.x);
 constexpr int kPageHeight = static_cast<int>(PictureCopies::kPageSize.y);
-constexpr long kSteadyFrames = 2;
 // Pages are freed only when their last copy goes, so what the copies hold may take a few more.
 constexpr std::size_t kMostPages = 8;
 constexpr double kMostlyEmpty = 2.0;
@@ -72,6 +71,14 @@ std::uint64_t PrintOf(const UiVertex* quad, std::uint64_t h) {
     std::memcpy(words, quad, sizeof(UiVertex) * 4);
     for (const std::uint64_t w : words)
         h = Mix(h, w);
+    return h;
+}
+
+// Where a group stands: its box, among the groups of the same picture and blending.
+std::uint64_t PlaceOf(const PixelRect& box, std::uint64_t texture_key, bool blended) {
+    std::uint64_t h = Mix(texture_key, blended ? 1 : 2);
+    for (const int v : {box.x, box.y, box.width, box.height})
+        h = Mix(h, static_cast<std::uint32_t>(v));
     return h;
 }
 
@@ -272,9 +279,9 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
         // A group that changes may be sliding or fading: it is copied once it stays a few
         // frames; all that became steady together are painted in the same frame, which pays
         // for one wait of the driver per texture rather than several frames paying each.
+        const long steady = places_.Note(PlaceOf(box, texture_key, blended), key, frame_);
         const bool painted = kept.page >= 0;
-        if (!painted &&
-            (frame_ - kept.first_seen + 1 < kSteadyFrames || failed_ || box.area() > room))
+        if (!painted && (frame_ - kept.first_seen + 1 < steady || failed_ || box.area() > room))
             continue;
         if (!painted) {
             kept.box = box;
@@ -402,6 +409,7 @@ void PictureCopies::PaintPage(int page, const std::vector<UiBatch>& batches, con
 }
 
 void PictureCopies::DropUnseen() {
+    places_.Forget(frame_);
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (it->second.seen == frame_) {
             ++it;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gl/pixel_rect.h"
+#include "platform/gl/place_history.h"
 #include "platform/gl/ui_vertex.h"
 
 namespace fd {
@@ -131,6 +132,7 @@ class PictureCopies {
     void Release(Kept& kept);
 
     std::unordered_map<std::uint64_t, Kept> kept_;
+    PlaceHistory places_;
     std::vector<Run> runs_;
     std::vector<Copy> copies_;
     std::vector<Pending> pending_;
