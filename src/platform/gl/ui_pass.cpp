@@ -92,11 +92,12 @@ void main() {
 )";
 
 // A kept copy of a run, one texel to a pixel: a single fetch, which the driver copies with its
-// fast code.
+// fast code; at full precision, the sampler's too, or it converts the texel and takes its general
+// code instead.
 constexpr const char* kCopyShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 v_uv;
-uniform sampler2D u_texture;
+uniform highp sampler2D u_texture;
 out vec4 o_color;
 void main() {
     o_color = texture(u_texture, v_uv);
