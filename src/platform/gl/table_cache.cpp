@@ -123,12 +123,17 @@ long TableCache::Show(const PixelRect& screen, const PixelRect& hidden) {
     const PixelRect shown{screen.x + content.x, screen.y + content.y, content.width,
                           content.height};
     long copied = 0;
+    parts_.clear();
     for (const PixelRect& band : Around(screen, hidden)) {
-        const PixelRect part = Intersection(band, shown);
-        Blit(framebuffer_, 0, part);
-        copied += part.area();
+        parts_.push_back(Intersection(band, shown));
+        copied += parts_.back().area();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!copy_.Copy(colour_, width_, height_, parts_)) {
+        for (const PixelRect& part : parts_)
+            Blit(framebuffer_, 0, part);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(screen.x, screen.y, screen.width, screen.height);
     return copied;

@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 #include "platform/gl/mesh_draw_list.h"
 #include "platform/gl/pixel_rect.h"
 #include "platform/gl/table_changes.h"
+#include "platform/gl/texel_copy.h"
 
 namespace fd {
 
@@ -51,6 +54,8 @@ class TableCache {
     void Release();
 
     TableChanges changes_;
+    TexelCopy copy_;
+    std::vector<PixelRect> parts_;  // of the table copied this frame
     GLuint colour_ = 0;
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
