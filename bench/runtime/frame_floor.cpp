@@ -1,11 +1,13 @@
 // Fills the game's window with one textured quad per frame: the floor that the game's frame
-// time is compared with.
+// time is compared with. With `--spread-driver-threads` the software renderer's threads get a
+// core each, as in frame_phases.
 #include <GLES3/gl3.h>
 
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "driver_threads.h"
 #include "floor_quad.h"
 #include "floor_window.h"
 #include "frame_samples.h"
@@ -16,13 +18,15 @@ constexpr int kFrames = 600;
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     fd::bench::FloorWindow w;
     if (!w.Open()) {
         std::fprintf(stderr, "frame_floor: no display: %s\n", SDL_GetError());
         return 1;
     }
     fd::bench::PrepareFloorQuad();
+    if (fd::bench::AskedToSpread(argc, argv))
+        fd::bench::SpreadDriverThreads();
     fd::bench::FrameSamples samples;
     for (int i = 0; i < kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();

@@ -3,7 +3,8 @@
 // character selection, the coin toss, the question panel, the card panel, the result with its
 // confetti and the gifts panel. Also prints draw calls and the process's peak memory. With
 // `--screenshots DIR` it saves one picture of each phase there, the same on every run; with
-// `--no-picture-copies` still interface pictures are drawn every frame instead of copied.
+// `--no-picture-copies` still interface pictures are drawn every frame instead of copied; with
+// `--spread-driver-threads` the software renderer's threads get a core each (driver_threads.h).
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
@@ -15,6 +16,7 @@
 
 #include "app/windowed_game.h"
 #include "content/game_scenes.h"
+#include "driver_threads.h"
 #include "frame_samples.h"
 #include "platform/gl/png_file.h"
 #include "platform/log.h"
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     fd::SetLogToStderr(false);
+    if (fd::bench::AskedToSpread(argc, argv))
+        std::printf("software renderer's threads, one to a core: %d\n",
+                    fd::bench::SpreadDriverThreads());
     game->renderer().set_always_draw(true);
     game->renderer().set_copy_pictures(copies);
     game->loop().Step(0);

@@ -6,20 +6,25 @@
 # R is V itself. Exits 1 when any ratio misses its goal.
 #   --cores N   run everything on N pinned cores, the software renderer with N threads (default 5)
 #   --rounds N  turns of floor and game for the frame times (default 3)
+#   --spread-driver-threads  the frame programs give each of the software renderer's threads a
+#               core of its own (see driver_threads.h); by default the system places them
 # Needs a display; runs itself under Xvfb when there is none.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cores=5
 rounds=3
+spread=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --cores) cores="$2"; shift 2 ;;
         --rounds) rounds="$2"; shift 2 ;;
-        *) echo "usage: $0 [--cores N] [--rounds N]" >&2; exit 2 ;;
+        --spread-driver-threads) spread=(--spread-driver-threads); shift ;;
+        *) echo "usage: $0 [--cores N] [--rounds N] [--spread-driver-threads]" >&2; exit 2 ;;
     esac
 done
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" --cores "$cores" --rounds "$rounds"
+    exec xvfb-run -a -s "-screen 0 1280x1280x24" "$0" --cores "$cores" --rounds "$rounds" \
+        "${spread[@]}"
 fi
 build="$root/build/runtime-bench"
 cmake --preset release -B "$build" >/dev/null
@@ -77,8 +82,9 @@ figure startup_ms "$game" "$clear" "$start_goal" "$ratio"
 
 echo "== frame time at 540x1170, floor and game in turns"
 for round in $(seq "$rounds"); do
-    pinned "$bin/frame_floor" 2>/dev/null | awk '/floor frame/ {print $4, $7}' >>"$data/floor"
-    pinned "$bin/frame_phases" 2>/dev/null | tee "$data/phases$round" |
+    pinned "$bin/frame_floor" "${spread[@]}" 2>/dev/null |
+        awk '/floor frame/ {print $4, $7}' >>"$data/floor"
+    pinned "$bin/frame_phases" "${spread[@]}" 2>/dev/null | tee "$data/phases$round" |
         awk '/^phase/ {sub(":", "", $2); print $2, $4, $7}' >>"$data/frames"
 done
 cat "$data/phases1" | grep -v '^phase'
