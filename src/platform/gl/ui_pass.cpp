@@ -104,6 +104,19 @@ void main() {
 }
 )";
 
+// The software driver takes the vertices of a draw in parts of at most 4 KB, each vertex 16 bytes
+// for its position and 16 for each input of the fragment program. A part that ends between a
+// quad's two triangles makes it fill every quad of that part as two triangles rather than as a
+// rectangle, and a tile with a triangle in it is never filled by its row-by-row code: so quads
+// go in draws that fit in one part.
+constexpr int QuadsFitting(int fragment_inputs) {
+    return 4096 / (16 * (1 + fragment_inputs)) / 4;
+}
+// By program: flat, the colour; textured, uv, colour and fill; rounded, those and the corner
+// maths' three.
+constexpr int kQuadsPerDraw[] = {QuadsFitting(1), QuadsFitting(3), QuadsFitting(6)};
+constexpr int kCopyQuadsPerDraw = QuadsFitting(1);  // uv
+
 void Attribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
@@ -341,7 +354,7 @@ void UiPass::PaintAlike(const PictureCopies::PaintItem& item, int first, int qua
     glUseProgram(programs_[static_cast<int>(batch.shade)].id());
     glBindTexture(GL_TEXTURE_2D,
                   batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail));
-    DrawQuads(first, quads);
+    DrawQuads(first, quads, kQuadsPerDraw[static_cast<int>(batch.shade)]);
 }
 
 void UiPass::SetBlend(Blend blend, DrawState& state) {
@@ -386,7 +399,7 @@ void UiPass::DrawRun(const UiBatch& batch, int first, int count, TextureCache& t
     if (batch.shade != UiShade::Flat)
         BindTexture(batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail),
                     state, stats);
-    DrawQuads(first, count);
+    DrawQuads(first, count, kQuadsPerDraw[static_cast<int>(batch.shade)]);
     ++stats.draw_calls;
     stats.triangles += count * 2;
 }
@@ -396,7 +409,7 @@ void UiPass::DrawCopies(const PictureCopies::Copy& first, int index, int count, 
     SetBlend(first.blended ? Blend::Weighted : Blend::Straight, state);
     UseProgram(copy_program_, state, stats);
     BindTexture(first.texture, state, stats);
-    DrawQuads(quads_ + index, count);
+    DrawQuads(quads_ + index, count, kCopyQuadsPerDraw);
     ++stats.draw_calls;
     stats.picture_copies += count;
     stats.triangles += 2 * count;
@@ -425,10 +438,13 @@ void UiPass::FlushCopies(CopyDraw& open, DrawState& state, FrameStats& stats) {
     open.count = 0;
 }
 
-void UiPass::DrawQuads(int first, int count) {
-    glDrawElements(
-        GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 * sizeof(GLuint)));
+void UiPass::DrawQuads(int first, int count, int per_draw) {
+    for (int done = 0; done < count; done += per_draw) {
+        const int quads = std::min(per_draw, count - done);
+        const std::size_t offset = static_cast<std::size_t>(first + done) * 6 * sizeof(GLuint);
+        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+    }
 }
 
 void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 screen_size,

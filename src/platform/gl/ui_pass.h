@@ -68,7 +68,7 @@ class UiPass {
     };
     void QueueCopy(int k, CopyDraw& open, DrawState& state, FrameStats& stats);
     void FlushCopies(CopyDraw& open, DrawState& state, FrameStats& stats);
-    static void DrawQuads(int first, int count);
+    static void DrawQuads(int first, int count, int per_draw);
 
     static constexpr int kShades = 3;  // one program for each UiShade
     ShaderProgram programs_[kShades];
