@@ -13,9 +13,13 @@ void main() {
 }
 )";
 
+constexpr int kFloatsPerVertex = 4;
+
+}  // namespace
+
 // Full precision throughout, the sampler too: at lower precision the driver converts the texel,
-// and the conversion keeps it off its fast code.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// and a program that converts it runs through its general code rather than its row-by-row one.
+const char* const kTexelCopyShader = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 uniform highp sampler2D u_texture;
@@ -24,10 +28,6 @@ void main() {
     o_color = texture(u_texture, v_uv);
 }
 )";
-
-constexpr int kFloatsPerVertex = 4;
-
-}  // namespace
 
 TexelCopy::~TexelCopy() {
     if (vao_)
@@ -40,7 +40,7 @@ bool TexelCopy::Ready() {
     if (tried_)
         return vao_ != 0;
     tried_ = true;
-    if (!program_.Build("texel copy", kVertexShader, kFragmentShader))
+    if (!program_.Build("texel copy", kVertexShader, kTexelCopyShader))
         return false;
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("u_texture"), 0);

@@ -9,6 +9,10 @@
 
 namespace fd {
 
+/// A fragment program that copies `u_texture` at `v_uv`, the one the copies of the interface are
+/// drawn with too.
+extern const char* const kTexelCopyShader;
+
 /// Copies rectangles of a texture into the same places of the bound framebuffer, one texel to a
 /// pixel, by drawing them as quads: the software rasteriser copies such a quad row by row with
 /// its fast code, where it takes a framebuffer blit through its general one.

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/gl/texel_copy.h"
+
 namespace fd {
 namespace {
 
@@ -91,19 +93,6 @@ void main() {
 }
 )";
 
-// A kept copy of a run, one texel to a pixel: a single fetch, which the driver copies with its
-// fast code; at full precision, the sampler's too, or it converts the texel and takes its general
-// code instead.
-constexpr const char* kCopyShader = R"(#version 300 es
-precision highp float;
-in vec2 v_uv;
-uniform highp sampler2D u_texture;
-out vec4 o_color;
-void main() {
-    o_color = texture(u_texture, v_uv);
-}
-)";
-
 // The software driver takes the vertices of a draw in parts of at most 4 KB, each vertex 16 bytes
 // for its position and 16 for each input of the fragment program. A part that ends between a
 // quad's two triangles makes it fill every quad of that part as two triangles rather than as a
@@ -146,7 +135,9 @@ UiPass::UiPass() {
         if (i != static_cast<int>(UiShade::Flat))
             glUniform1i(programs_[i].Uniform("u_texture"), 0);
     }
-    if (!copy_program_.Build("ui copy", kVertexShader, kCopyShader))
+    // A kept copy of a run is drawn one texel to a pixel: a single fetch, which the driver copies
+    // with its fast code.
+    if (!copy_program_.Build("ui copy", kVertexShader, kTexelCopyShader))
         return;
     glUseProgram(copy_program_.id());
     glUniform1i(copy_program_.Uniform("u_texture"), 0);
