@@ -1,5 +1,6 @@
 #include "platform/gl/ui_geometry.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -145,12 +146,11 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
          },
          // The first card's strip middle joins the frames' middles; from the second card on,
          // the run of the strips' rims is remembered as merged areas that seem to lie over
-         // the strips' middles, so those take the run after it.
+         // the strips' middles, so most of those ride, small, in the names' run after it.
          {{S::Rounded, 48, ""},
-          {S::Flat, 25, ""},
+          {S::Flat, 27, ""},
           {S::Rounded, 48, ""},
-          {S::Flat, 15, ""},
-          {S::Textured, 4, "atlas"},
+          {S::Textured, 17, "atlas"},
           {S::Textured, 1, "other"},
           {S::Textured, 1, "other"},
           {S::Textured, 1, "other"},
@@ -315,6 +315,57 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
         EXPECT_NEAR(area, (c.size.x / 2 + 1) * (c.size.y / 2 + 1), 0.01f);
         if (c.size.x >= 250) {
             EXPECT_GT(inner_area, 0.45f * area) << "even a disc is mostly drawn without the maths";
+        }
+    }
+}
+
+TEST_F(UiGeometryTest, UprightQuadsAreExactlyUprightAndTheirEdgesMeetWithoutAHairBetween) {
+    // Rounding in the transforms and in cutting puts corners a hair off; the rasteriser fills
+    // only exact rectangles by its fast code, and edges a hair apart may leave a seam.
+    const struct {
+        const char* what;
+        float scale;
+        float angle;
+        float radius;
+    } cases[] = {{"a rounded panel scaled by an odd factor", 0.37f, 0, 24},
+                 {"a plain panel turned a whole turn", 1, 360, 0},
+                 {"a rounded panel turned a whole turn and scaled", 0.61f, 360, 30},
+                 {"a rounded panel turned half", 1, 180, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build([&c](Scene& s, SceneObject& canvas) {
+            SceneObject& holder =
+                Widget(s, canvas, "holder", {0.5f, 0.5f}, {3.3f, -7.1f}, {10, 10});
+            holder.transform().set_local_scale({c.scale, c.scale, 1});
+            holder.transform().set_local_rotation(QuatFromEuler({0, 0, c.angle}));
+            // Cards of many sizes at odd places, as a panel's layout puts them.
+            for (int i = 0; i < 24; ++i) {
+                const float k = static_cast<float>(i);
+                Widget(s, holder, "card" + std::to_string(i), {0.5f, 0.5f},
+                       {-400 + 37.1f * k, -500 + 41.3f * k}, {240 + 3.3f * k, 270 + 2.9f * k})
+                    .AddComponent<Image>()
+                    .corner_radius = c.radius;
+            }
+        });
+        Draw();
+        std::vector<float> xs, ys;
+        const auto& v = geometry.vertices();
+        for (std::size_t q = 0; q + 3 < v.size(); q += 4) {
+            const UiVertex* p = &v[q];
+            ASSERT_TRUE(Upright(p));
+            EXPECT_EQ(p[0].position.x, p[3].position.x);
+            EXPECT_EQ(p[1].position.x, p[2].position.x);
+            EXPECT_EQ(p[0].position.y, p[1].position.y);
+            EXPECT_EQ(p[2].position.y, p[3].position.y);
+            xs.insert(xs.end(), {p[0].position.x, p[1].position.x});
+            ys.insert(ys.end(), {p[0].position.y, p[2].position.y});
+        }
+        for (auto* edges : {&xs, &ys}) {
+            std::sort(edges->begin(), edges->end());
+            for (std::size_t i = 1; i < edges->size(); ++i) {
+                const float gap = (*edges)[i] - (*edges)[i - 1];
+                EXPECT_TRUE(gap == 0 || gap > 1e-3f) << (*edges)[i - 1] << " and " << (*edges)[i];
+            }
         }
     }
 }

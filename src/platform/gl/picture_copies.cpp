@@ -21,7 +21,8 @@ constexpr std::size_t kMostPages = 8;
 constexpr double kMostlyEmpty = 2.0;
 // Glyphs this close are one group: the letters of a word, the words of a label.
 constexpr float kGap = 6;
-// Pieces cut from one rectangle have corners made by interpolation, which may be off by a hair.
+// Pieces cut from one rectangle touch, or overlap by a hair where their corners were made by
+// interpolation.
 constexpr float kSlack = 1e-3f;
 
 struct Bounds {
@@ -187,7 +188,7 @@ void PictureCopies::GroupQuads(const UiBatch& batch, const UiVertex* quads) {
     groups_.clear();
     for (int q = 0; q < batch.quads; ++q) {
         const Bounds b = BoundsOf(quads + q * 4);
-        const float reach = batch.glyph_atlas ? kGap : 0;
+        const float reach = batch.glyph_atlas ? kGap : kSlack;
         if (groups_.empty() ||
             !Overlap(b.low, b.high, groups_.back().low, groups_.back().high, reach)) {
             groups_.push_back({b.low, b.high, {}, 0, false});

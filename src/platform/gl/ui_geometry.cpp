@@ -246,15 +246,26 @@ void UiGeometry::AddGlyph(const UiNode& node, const PlacedGlyph& g, float font_s
 UiVertex UiGeometry::VertexAt(const Quad& q, Vec2 local) {
     // Weights rather than differences, so the rectangle's own corners come out exactly.
     const Vec2 f = (local + q.half_size) / (2.0f * q.half_size);
-    const Vec2 low = q.corners[0] * (1 - f.x) + q.corners[1] * f.x;
-    const Vec2 high = q.corners[3] * (1 - f.x) + q.corners[2] * f.x;
+    const Vec2* c = q.corners;
+    Vec2 position;
+    if (c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y) {
+        // Each coordinate from its own two sides, so that pieces sharing a side, or meeting it
+        // at a corner of another, share it exactly and stay exact rectangles.
+        position = {c[0].x * (1 - f.x) + c[1].x * f.x, c[0].y * (1 - f.y) + c[3].y * f.y};
+    } else {
+        const Vec2 low = c[0] * (1 - f.x) + c[1] * f.x;
+        const Vec2 high = c[3] * (1 - f.x) + c[2] * f.x;
+        position = low * (1 - f.y) + high * f.y;
+    }
     const Vec2 uv{q.uv_top_left.x * (1 - f.x) + q.uv_bottom_right.x * f.x,
                   q.uv_bottom_right.y * (1 - f.y) + q.uv_top_left.y * f.y};
-    return {low * (1 - f.y) + high * f.y, uv, q.color, local, q.half_size, q.radius,
-            static_cast<float>(q.fill)};
+    return {position, uv, q.color, local, q.half_size, q.radius, static_cast<float>(q.fill)};
 }
 
-void UiGeometry::Push(const Quad& q, const std::shared_ptr<Texture>& texture, bool glyph_atlas) {
+void UiGeometry::Push(const Quad& quad, const std::shared_ptr<Texture>& texture, bool glyph_atlas) {
+    Quad q = quad;
+    if (Upright(q.corners))
+        MakeUpright(q.corners);
     if (q.radius > 0 && q.half_size.x > 0 && q.half_size.y > 0) {
         PushRounded(q, texture);
         return;

@@ -26,13 +26,29 @@ struct UiVertex {
     float fill;      // a UiFill
 };
 
-/// Whether a quad's four corners (in order round it, from the lower left) make an upright
-/// rectangle, to a hair: corners made by interpolation may be off by a thousandth of a pixel.
-inline bool Upright(const UiVertex* c) {
+/// Whether four corners (in order round a quad, from the lower left) make an upright rectangle,
+/// to a hair: corners made by interpolation may be off by a thousandth of a pixel.
+inline bool Upright(const Vec2* p) {
     constexpr float kSlack = 1e-3f;
     const auto same = [](float a, float b) { return a - b <= kSlack && b - a <= kSlack; };
-    return same(c[0].position.x, c[3].position.x) && same(c[1].position.x, c[2].position.x) &&
-           same(c[0].position.y, c[1].position.y) && same(c[2].position.y, c[3].position.y);
+    return same(p[0].x, p[3].x) && same(p[1].x, p[2].x) && same(p[0].y, p[1].y) &&
+           same(p[2].y, p[3].y);
+}
+
+/// Whether a quad's four corners make an upright rectangle, to a hair.
+inline bool Upright(const UiVertex* c) {
+    const Vec2 p[4] = {c[0].position, c[1].position, c[2].position, c[3].position};
+    return Upright(p);
+}
+
+/// Makes four corners that are upright to a hair exactly so, keeping the left and bottom sides
+/// from the first, the right from the second and the top from the fourth: the software
+/// rasteriser fills an exact rectangle by its cheaper code, and a hair is no pixel's width.
+inline void MakeUpright(Vec2* p) {
+    p[3].x = p[0].x;
+    p[2].x = p[1].x;
+    p[1].y = p[0].y;
+    p[2].y = p[3].y;
 }
 
 /// A run of quads drawn with one program and one texture: a picture, the glyph atlas, or none.
