@@ -92,13 +92,13 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
           {S::Textured, 2, "atlas"},
           {S::Textured, 1, "picture"},
           {S::Textured, 1, "other"}}},
-        {"a small plain quad rides in the picture's run",
+        {"a small plain quad between two pictures keeps to a plain run of its own",
          [](UiGeometryTest& t, Scene& s, SceneObject& c) {
              t.Panel(s, c, "a").AddComponent<Image>().sprite = t.picture;
              Widget(s, c, "dot", {0.5f, 0.5f}, {0, 0}, {40, 40}).AddComponent<Image>();
              t.Panel(s, c, "b").AddComponent<Image>().sprite = t.picture;
          },
-         {{S::Textured, 3, "picture"}}},
+         {{S::Textured, 1, "picture"}, {S::Flat, 1, ""}, {S::Textured, 1, "picture"}}},
         {"side by side: each card's picture and label join the first card's runs",
          [](UiGeometryTest& t, Scene& s, SceneObject& c) {
              for (const float x : {-300.0f, 0.0f, 300.0f}) {
@@ -146,12 +146,14 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
          },
          // The first card's strip middle joins the frames' middles; from the second card on,
          // the run of the strips' rims is remembered as merged areas that seem to lie over
-         // the strips' middles, so most of those ride, small, in the names' run after it.
+         // the strips' middles, so those take a plain run of their own after the first name.
          {{S::Rounded, 48, ""},
           {S::Flat, 27, ""},
           {S::Rounded, 48, ""},
-          {S::Textured, 17, "atlas"},
+          {S::Textured, 1, "atlas"},
           {S::Textured, 1, "other"},
+          {S::Flat, 13, ""},
+          {S::Textured, 3, "atlas"},
           {S::Textured, 1, "other"},
           {S::Textured, 1, "other"},
           {S::Textured, 1, "other"}}},
@@ -177,7 +179,6 @@ TEST_F(UiGeometryTest, OnlyRunsOfOpaquePlainQuadsAreDrawnWithoutBlending) {
         Panel(s, c, "opaque").AddComponent<Image>();
         Panel(s, c, "see-through").AddComponent<Image>().color = {1, 1, 1, 0.5f};
         Panel(s, c, "picture").AddComponent<Image>().sprite = picture;
-        // Large enough that its middle does not ride in the picture's run as a small quad.
         Image& round =
             Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {600, 400}).AddComponent<Image>();
         round.corner_radius = 40;

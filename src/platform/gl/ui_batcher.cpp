@@ -7,9 +7,6 @@ namespace {
 
 // How far back a quad looks for a run to join; further runs are rarely free to reach.
 constexpr int kLookBack = 32;
-// A plain quad this small joins a picture's run and pays its texture fetch rather than cost a
-// draw call of its own; a larger one waits for, or starts, a plain run.
-constexpr float kSmallPlainPixels = 128 * 128;
 
 bool Opaque(const UiVertex& v) {
     return static_cast<UiFill>(v.fill) == UiFill::Plain && v.color.a >= 1;
@@ -66,30 +63,25 @@ bool UiBatcher::Suits(const Run& whole, const Piece& piece) {
     const bool same_texture = run.texture == piece.texture && run.glyph_atlas == piece.glyph_atlas;
     if (piece.shade == UiShade::Rounded)
         return run.shade == UiShade::Rounded && (!textured || !run.textured || same_texture);
-    if (!textured) {
-        const Vec2 size = piece.high - piece.low;
-        if (run.shade == UiShade::Flat)
-            return run.blended != Opaque(piece.corners[0]);
-        return run.shade == UiShade::Textured && size.x * size.y <= kSmallPlainPixels;
-    }
+    // A plain quad keeps to plain runs even when it costs a draw of its own: the software
+    // rasteriser fills plain runs by its row-by-row code and picture runs by its general one.
+    if (!textured)
+        return run.shade == UiShade::Flat && run.blended != Opaque(piece.corners[0]);
     return run.shade == UiShade::Textured && same_texture;
 }
 
 int UiBatcher::RunFor(const Piece& piece) const {
     // The earliest run the quad may join, so that later runs stay small and free for the quads
-    // that must come after them. A small plain quad rides in a picture's run only when no plain
-    // run is free to take it: that one costs no texture fetch.
-    const bool plain = static_cast<UiFill>(piece.corners[0].fill) == UiFill::Plain;
+    // that must come after them.
     int best = -1;
-    int fallback = -1;
     for (int i = used_ - 1; i >= 0 && i >= used_ - kLookBack; --i) {
         const Run& run = runs_[static_cast<std::size_t>(i)];
         if (Suits(run, piece))
-            (plain && run.batch.shade == UiShade::Textured ? fallback : best) = i;
+            best = i;
         if (run.Covers(piece.low, piece.high))
             break;
     }
-    return best >= 0 ? best : fallback;
+    return best;
 }
 
 UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {

@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-// Pictures and glyphs; a small plain quad may ride along in the same run.
+// Pictures and glyphs.
 constexpr const char* kTexturedShader = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
