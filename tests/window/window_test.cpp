@@ -22,6 +22,10 @@ using testing::RegionAt;
 using testing::TestSceneColours;
 using testing::TestSceneSpots;
 
+// Glyphs in the window are blended by the driver's row-by-row code, which rounds a blend by up
+// to 1 of 255 otherwise than the general code that paints a text's copy.
+constexpr int kGlyphBlendRounding = 1;
+
 struct WindowTest : testing::WindowHarness {
     int clicks = 0;
 
@@ -454,7 +458,7 @@ TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesOnceTheyStayAndLookThe
         else
             EXPECT_EQ(copies, still ? still : (still = copies)) << frame;
         const testing::PictureDifference d = testing::Difference(shot, drawn);
-        EXPECT_EQ(d.largest, 0) << frame << ": " << d.pixels << " pixels differ";
+        EXPECT_LE(d.largest, kGlyphBlendRounding) << frame << ": " << d.pixels << " pixels differ";
     }
     EXPECT_GE(still, 3) << "both pictures and a text";
     // One that moves every frame is drawn anew each time, the others still from their copies.
@@ -489,7 +493,7 @@ TEST_F(WindowTest, StillFramedPicturesOfTheirOwnAreCopiedInOneDrawHoweverManyThe
     EXPECT_GE(renderer->stats().picture_copies, kCards);
     EXPECT_LE(renderer->stats().draw_calls, drawn_calls - (kCards - 1))
         << "the cards' copies go in one draw, not one each";
-    EXPECT_EQ(testing::Difference(copied, drawn).largest, 0);
+    EXPECT_LE(testing::Difference(copied, drawn).largest, kGlyphBlendRounding);
 }
 
 TEST_F(WindowTest, AWideWindowIsFilledToItsEdgesAndTapsLandWhereTheButtonIsDrawn) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gl/texel_copy.h"
+#include "platform/gl/window_order.h"
 
 namespace fd {
 namespace {
@@ -37,6 +38,23 @@ void main() {
 }
 )";
 
+// The glyphs' vertices: a slot each for the colour and the texel's place, since the driver's
+// row-by-row code misreads a texture coordinate that shares its slot with a colour.
+constexpr const char* kGlyphVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screen_size;
+uniform vec2 u_offset;
+out vec4 v_color;
+out vec4 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = vec4(a_uv, 0.0, 1.0);
+    gl_Position = vec4((a_position - u_offset) / u_screen_size * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 constexpr const char* kFlatShader = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
@@ -60,9 +78,22 @@ void main() {
     if (v_fill < 0.5) {
         color *= texel;
     } else if (v_fill < 1.5) {
-        color.a *= texel.r;
+        color.a *= texel.a;
     }
     o_color = color;
+}
+)";
+
+// Glyphs alone: white texels whose alpha is the coverage, times the colour, at full precision,
+// which the driver runs by its row-by-row code.
+constexpr const char* kGlyphShader = R"(#version 300 es
+precision highp float;
+in vec4 v_uv;
+in vec4 v_color;
+uniform highp sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = v_color * texture(u_texture, v_uv.xy);
 }
 )";
 
@@ -81,7 +112,7 @@ void main() {
     if (v_fill < 0.5) {
         color *= texture(u_texture, v_uv);
     } else if (v_fill < 1.5) {
-        color.a *= texture(u_texture, v_uv).r;
+        color.a *= texture(u_texture, v_uv).a;
     }
     if (v_radius > 0.0) {
         // Signed distance to the rounded rectangle, softened over one pixel.
@@ -104,7 +135,8 @@ constexpr int QuadsFitting(int fragment_inputs) {
 // By program: flat, the colour; textured, uv, colour and fill; rounded, those and the corner
 // maths' three.
 constexpr int kQuadsPerDraw[] = {QuadsFitting(1), QuadsFitting(3), QuadsFitting(6)};
-constexpr int kCopyQuadsPerDraw = QuadsFitting(1);  // uv
+constexpr int kCopyQuadsPerDraw = QuadsFitting(1);   // uv
+constexpr int kGlyphQuadsPerDraw = QuadsFitting(3);  // uv and colour
 
 void Attribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -139,6 +171,10 @@ UiPass::UiPass() {
     // with its fast code.
     if (!copy_program_.Build("ui copy", kVertexShader, kTexelCopyShader))
         return;
+    if (!glyph_program_.Build("ui glyphs", kGlyphVertexShader, kGlyphShader))
+        return;
+    glUseProgram(glyph_program_.id());
+    glUniform1i(glyph_program_.Uniform("u_texture"), 0);
     glUseProgram(copy_program_.id());
     glUniform1i(copy_program_.Uniform("u_texture"), 0);
     ready_ = true;
@@ -185,28 +221,40 @@ void UiPass::EnsureIndices(int quads) {
     index_quads_ = wanted;
 }
 
-void UiPass::UploadAtlas(GlyphAtlas& atlas) {
-    glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+void UiPass::UploadAtlasRows(const GlyphAtlas& atlas, int begin, int end) {
+    constexpr int kBand = 64;  // rows a time: a quarter of a megabyte at most, kept no longer
+    const int side = atlas.side();
+    const GLenum format = HasWindowOrder() ? kWindowOrder : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = begin; y < end; y += kBand) {
+        const int rows = std::min(kBand, end - y);
+        const std::size_t texels = static_cast<std::size_t>(side) * static_cast<std::size_t>(rows);
+        atlas_rows_.assign(texels * 4, 255);
+        const std::uint8_t* coverage = atlas.pixels().data() + static_cast<std::size_t>(y) * side;
+        for (std::size_t i = 0; i < texels; ++i)
+            atlas_rows_[i * 4 + 3] = coverage[i];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, side, rows, format, GL_UNSIGNED_BYTE,
+                        atlas_rows_.data());
+    }
+    atlas_rows_.clear();
+    atlas_rows_.shrink_to_fit();
+}
+
+void UiPass::UploadAtlas(GlyphAtlas& atlas) {
     const int side = atlas.side();
     if (atlas.generation() != atlas_generation_) {
-        // A cleared atlas gets a new texture: immutable storage cannot be redefined.
+        // A cleared or grown atlas gets a new texture.
         glDeleteTextures(1, &atlas_texture_);
-        glGenTextures(1, &atlas_texture_);
+        atlas_texture_ = MakeWindowOrderTexture(side, side);
         glBindTexture(GL_TEXTURE_2D, atlas_texture_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, side);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, side, side, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.pixels().data());
+        // Glyphs drawn between pixels, as while a text grows, are blended as before.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        UploadAtlasRows(atlas, 0, side);
         atlas_generation_ = atlas.generation();
     } else if (atlas.dirty_begin() < atlas.dirty_end()) {
-        const int rows = atlas.dirty_end() - atlas.dirty_begin();
-        glTexSubImage2D(
-            GL_TEXTURE_2D, 0, 0, atlas.dirty_begin(), side, rows, GL_RED, GL_UNSIGNED_BYTE,
-            atlas.pixels().data() + static_cast<std::size_t>(atlas.dirty_begin()) * side);
+        glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+        UploadAtlasRows(atlas, atlas.dirty_begin(), atlas.dirty_end());
     }
     atlas.MarkUploaded();
 }
@@ -221,6 +269,7 @@ void UiPass::SetScreenSize(Vec2 screen_size) {
     for (ShaderProgram& p : programs_)
         SetTarget(p, screen_size, {0, 0});
     SetTarget(copy_program_, screen_size, {0, 0});
+    SetTarget(glyph_program_, screen_size, {0, 0});
 }
 
 void UiPass::Prepare(const UiGeometry& geometry, GlyphAtlas& atlas, TextureCache& textures,
@@ -318,6 +367,7 @@ void UiPass::PaintCopies(const std::vector<PictureCopies::PaintItem>& items, Vec
                  paint_vertices_.data(), GL_STREAM_DRAW);
     for (ShaderProgram& p : programs_)
         SetTarget(p, target, {0, 0});
+    SetTarget(glyph_program_, target, {0, 0});
     int quad = 0;
     for (std::size_t k = 0; k < paint_order_.size();) {
         const PictureCopies::PaintItem& item = items[paint_order_[k]];
@@ -342,10 +392,22 @@ void UiPass::PaintAlike(const PictureCopies::PaintItem& item, int first, int qua
         glDisable(GL_BLEND);
     }
     const UiBatch& batch = *item.batch;
-    glUseProgram(programs_[static_cast<int>(batch.shade)].id());
+    glUseProgram(ProgramFor(batch).id());
     glBindTexture(GL_TEXTURE_2D,
                   batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail));
-    DrawQuads(first, quads, kQuadsPerDraw[static_cast<int>(batch.shade)]);
+    DrawQuads(first, quads, QuadsPerDraw(batch));
+}
+
+bool UiPass::GlyphsAlone(const UiBatch& batch) {
+    return batch.glyph_atlas && batch.shade == UiShade::Textured;
+}
+
+int UiPass::QuadsPerDraw(const UiBatch& batch) {
+    return GlyphsAlone(batch) ? kGlyphQuadsPerDraw : kQuadsPerDraw[static_cast<int>(batch.shade)];
+}
+
+ShaderProgram& UiPass::ProgramFor(const UiBatch& batch) {
+    return GlyphsAlone(batch) ? glyph_program_ : programs_[static_cast<int>(batch.shade)];
 }
 
 void UiPass::SetBlend(Blend blend, DrawState& state) {
@@ -384,13 +446,13 @@ void UiPass::DrawRun(const UiBatch& batch, int first, int count, TextureCache& t
     if (count <= 0)
         return;
     SetBlend(batch.blended ? Blend::Straight : Blend::Off, state);
-    UseProgram(programs_[static_cast<int>(batch.shade)], state, stats);
+    UseProgram(ProgramFor(batch), state, stats);
     // A program that samples gets a picture even where it draws none (the white one): the
     // driver builds its code for each kind of texture bound, and the glyphs' is another.
     if (batch.shade != UiShade::Flat)
         BindTexture(batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail),
                     state, stats);
-    DrawQuads(first, count, kQuadsPerDraw[static_cast<int>(batch.shade)]);
+    DrawQuads(first, count, QuadsPerDraw(batch));
     ++stats.draw_calls;
     stats.triangles += count * 2;
 }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl/frame_stats.h"
@@ -38,6 +39,10 @@ class UiPass {
 
   private:
     void UploadAtlas(GlyphAtlas& atlas);
+    void UploadAtlasRows(const GlyphAtlas& atlas, int begin, int end);
+    static bool GlyphsAlone(const UiBatch& batch);
+    static int QuadsPerDraw(const UiBatch& batch);
+    ShaderProgram& ProgramFor(const UiBatch& batch);
     void SetScreenSize(Vec2 screen_size);
     static void SetTarget(ShaderProgram& program, Vec2 size, Vec2 offset);
     void EnsureIndices(int quads);
@@ -73,6 +78,8 @@ class UiPass {
     static constexpr int kShades = 3;  // one program for each UiShade
     ShaderProgram programs_[kShades];
     ShaderProgram copy_program_;
+    ShaderProgram glyph_program_;           // runs of glyphs alone
+    std::vector<std::uint8_t> atlas_rows_;  // a band of the atlas being uploaded
     PictureCopies copies_;
     std::vector<UiVertex> staging_;  // this frame's quads, as uploaded
     // The quads of copies being painted, moved to where their copies go, drawn together.
