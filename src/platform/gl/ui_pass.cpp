@@ -128,15 +128,15 @@ void main() {
 // for its position and 16 for each input of the fragment program. A part that ends between a
 // quad's two triangles makes it fill every quad of that part as two triangles rather than as a
 // rectangle, and a tile with a triangle in it is never filled by its row-by-row code: so quads
-// go in draws that fit in one part.
+// go in draws that fit in one part, which takes a vertex fewer than would fill it.
 constexpr int QuadsFitting(int fragment_inputs) {
-    return 4096 / (16 * (1 + fragment_inputs)) / 4;
+    return (4096 / (16 * (1 + fragment_inputs)) - 1) / 4;
 }
 // By program: flat, the colour; textured, uv, colour and fill; rounded, those and the corner
 // maths' three.
 constexpr int kQuadsPerDraw[] = {QuadsFitting(1), QuadsFitting(3), QuadsFitting(6)};
 constexpr int kCopyQuadsPerDraw = QuadsFitting(1);   // uv
-constexpr int kGlyphQuadsPerDraw = QuadsFitting(3);  // uv and colour
+constexpr int kGlyphQuadsPerDraw = QuadsFitting(2);  // colour, and uv in a slot of its own
 
 void Attribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
