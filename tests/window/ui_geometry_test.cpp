@@ -144,26 +144,29 @@ TEST_F(UiGeometryTest, QuadsShareARunWhileTheProgramAndPictureAllowAndNothingBet
                      .text = "I";
              }
          },
-         // The first card's strip middle joins the frames' middles; from the second card on,
-         // the run of the strips' rims is remembered as merged areas that seem to lie over
-         // the strips' middles, so those take a plain run of their own after the first name.
-         {{S::Rounded, 48, ""},
-          {S::Flat, 27, ""},
-          {S::Rounded, 48, ""},
-          {S::Textured, 1, "atlas"},
+         // Corners and rims (a blended plain run) of the frames, then of the strips, each in
+         // one run. The strips' middles join the frames' middles until the run of the strips'
+         // rims, remembered as a few merged areas, seems to lie over them (from the third
+         // card on); the rest take a plain run of their own after the second name.
+         {{S::Rounded, 32, ""},
+          {S::Flat, 16, ""},
+          {S::Flat, 32, ""},
+          {S::Rounded, 32, ""},
+          {S::Flat, 16, ""},
+          {S::Textured, 2, "atlas"},
           {S::Textured, 1, "other"},
-          {S::Flat, 13, ""},
-          {S::Textured, 3, "atlas"},
           {S::Textured, 1, "other"},
+          {S::Flat, 8, ""},
+          {S::Textured, 2, "atlas"},
           {S::Textured, 1, "other"},
           {S::Textured, 1, "other"}}},
-        {"a rounded rectangle: its rim and corners rounded, its middle plain",
+        {"a rounded rectangle: its corners rounded, its rims and middle plain",
          [](UiGeometryTest&, Scene& s, SceneObject& c) {
              Widget(s, c, "round", {0.5f, 0.5f}, {0, 0}, {400, 200})
                  .AddComponent<Image>()
                  .corner_radius = 40;
          },
-         {{S::Rounded, 12, ""}, {S::Flat, 5, ""}}},
+         {{S::Rounded, 8, ""}, {S::Flat, 4, ""}, {S::Flat, 5, ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +195,8 @@ TEST_F(UiGeometryTest, OnlyRunsOfOpaquePlainQuadsAreDrawnWithoutBlending) {
                                                       {S::Textured, true},
                                                       {S::Rounded, true},
                                                       {S::Flat, false}};
-    EXPECT_EQ(runs, expected) << "the rounded rim blends, its opaque middle need not";
+    EXPECT_EQ(runs, expected) << "the rounded corners blend, the rims in the see-through quad's "
+                                 "run; the opaque middle need not";
 }
 
 TEST_F(UiGeometryTest, APictureHidesWhatIsUnderItOnlyWhereItIsOpaqueAndNotTinted) {
@@ -282,8 +286,9 @@ float RoundedDistance(Vec2 p, Vec2 h, float r) {
 }
 
 // The pieces of a rounded rectangle cover it exactly once, and the pieces drawn without the
-// corner maths lie where that maths gives full coverage: a pixel or more inside the edge (the
-// region is convex, so a piece's corners tell), away from the sides and the corner arcs.
+// corner maths are covered as that maths would cover them: wholly, or (the rims) by their
+// colours' blend between their corners, which only a ramp across a straight side matches at
+// the corners and the middle alike.
 TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMathsAtItsEdge) {
     const struct {
         Vec2 size;
@@ -308,8 +313,16 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
                 if (b.shade == UiShade::Rounded)
                     continue;
                 inner_area += (high.x - low.x) * (high.y - low.y);
-                for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}})
-                    EXPECT_LE(RoundedDistance(corner, p[0].half_size, p[0].radius), -1 + 1e-3f);
+                const auto cover = [&p](Vec2 at) {
+                    return std::clamp(0.5f - RoundedDistance(at, p[0].half_size, p[0].radius), 0.0f,
+                                      1.0f);
+                };
+                float blend = 0;
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_NEAR(p[k].color.a, cover(p[k].local), 1e-4f);
+                    blend += p[k].color.a / 4;
+                }
+                EXPECT_NEAR(blend, cover((low + high) / 2.0f), 1e-4f);
             }
         }
         // Half a pixel per canvas unit, and the soft rim half a pixel beyond each side.

@@ -68,9 +68,11 @@ TEST(UiOcclusionTest, OnlyWhatALaterOpaquePieceHidesIsLeftOut) {
     }
 }
 
-TEST(UiOcclusionTest, ACutPieceKeepsThePictureWhereItIsStillSeen) {
-    std::vector<UiPiece> pieces = {Piece({0, 0}, {400, 200}, false),
-                                   Piece({0, 0}, {100, 200}, true)};
+TEST(UiOcclusionTest, ACutPieceKeepsThePictureAndTheFadeWhereItIsStillSeen) {
+    // Fading out to the right, as a rounded rectangle's rim does across it.
+    UiPiece fading = Piece({0, 0}, {400, 200}, false);
+    fading.corners[1].color.a = fading.corners[2].color.a = 0;
+    std::vector<UiPiece> pieces = {fading, Piece({0, 0}, {100, 200}, true)};
     UiOcclusion occlusion;
     occlusion.Cull(pieces);
     ASSERT_EQ(pieces.size(), 2u);
@@ -80,6 +82,12 @@ TEST(UiOcclusionTest, ACutPieceKeepsThePictureWhereItIsStillSeen) {
     EXPECT_FLOAT_EQ(right.corners[2].uv.x, 1);
     EXPECT_FLOAT_EQ(right.corners[2].uv.y, 1);
     EXPECT_FALSE(right.hides) << "the cut part is still see-through";
+    // The rasteriser fills it by its fast code only if the fade is exactly alike at top and
+    // bottom, and the colour that does not change stays exactly as it was.
+    EXPECT_FLOAT_EQ(right.corners[0].color.a, 0.75f);
+    EXPECT_EQ(right.corners[3].color, right.corners[0].color);
+    EXPECT_EQ(right.corners[1].color, fading.corners[1].color);
+    EXPECT_EQ(right.corners[2].color, fading.corners[2].color);
 }
 
 TEST(UiOcclusionTest, ATurnedPieceIsDroppedOnlyWhenItsBoundsAreHidden) {

@@ -98,10 +98,10 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
     // Each mesh program once (the boxes', and the cards' that picks a picture by face), as
-    // the near-to-far order groups them here; the interface's rounded panel, its middle and its
-    // text each take the cheapest of the interface programs, and the plain quad drawn after the
-    // text takes the plain one again (plain quads keep to plain runs).
-    EXPECT_EQ(stats.program_binds, 6);
+    // the near-to-far order groups them here; of the interface's, the rounded one for the
+    // panels' corners, the plain one for their rims and middles (the faded quad drawn after
+    // the text joins the rims' run), and the glyphs'.
+    EXPECT_EQ(stats.program_binds, 5);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
 }
 

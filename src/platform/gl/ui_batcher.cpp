@@ -8,8 +8,11 @@ namespace {
 // How far back a quad looks for a run to join; further runs are rarely free to reach.
 constexpr int kLookBack = 32;
 
-bool Opaque(const UiVertex& v) {
-    return static_cast<UiFill>(v.fill) == UiFill::Plain && v.color.a >= 1;
+// A rounded rectangle's rims fade out across them: every corner counts.
+bool Opaque(const UiVertex (&corners)[4]) {
+    return std::all_of(std::begin(corners), std::end(corners), [](const UiVertex& v) {
+        return static_cast<UiFill>(v.fill) == UiFill::Plain && v.color.a >= 1;
+    });
 }
 
 bool Overlap(Vec2 low_a, Vec2 high_a, Vec2 low_b, Vec2 high_b) {
@@ -66,7 +69,7 @@ bool UiBatcher::Suits(const Run& whole, const Piece& piece) {
     // A plain quad keeps to plain runs even when it costs a draw of its own: the software
     // rasteriser fills plain runs by its row-by-row code and picture runs by its general one.
     if (!textured)
-        return run.shade == UiShade::Flat && run.blended != Opaque(piece.corners[0]);
+        return run.shade == UiShade::Flat && run.blended != Opaque(piece.corners);
     return run.shade == UiShade::Textured && same_texture;
 }
 
@@ -93,7 +96,7 @@ UiBatcher::Run& UiBatcher::StartRun(const Piece& piece) {
     run.upright = piece.upright;
     // Blending costs the software rasteriser a read of every pixel beneath; an opaque colour
     // needs none and gives the same picture.
-    run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners[0]);
+    run.batch.blended = piece.shade != UiShade::Flat || !Opaque(piece.corners);
     run.quads.clear();
     run.areas = 0;
     return run;

@@ -362,19 +362,33 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
     const RoundedPieceList pieces = RoundedPieces(h, q.radius);
     const PixelBox hides = Hides(q, texture);
-    // The edge pieces first, then the inner ones, so each kind makes one run.
-    for (const bool inner : {false, true}) {
+    // The corners first, then the rims, then the inner pieces, so each kind makes one run.
+    const auto kind = [](Cover c) { return c == Cover::RampY ? Cover::RampX : c; };
+    for (const Cover pass : {Cover::Maths, Cover::RampX, Cover::Full}) {
         for (const RoundedPiece& p : pieces) {
-            if (p.inner != inner || !(p.high.x > p.low.x) || !(p.high.y > p.low.y))
+            if (kind(p.cover) != pass || !(p.high.x > p.low.x) || !(p.high.y > p.low.y))
                 continue;
-            const UiVertex piece[4] = {VertexAt(q, p.low), VertexAt(q, {p.high.x, p.low.y}),
-                                       VertexAt(q, p.high), VertexAt(q, {p.low.x, p.high.y})};
-            Emit(piece, inner ? inside : UiShade::Rounded, texture, false,
-                 inner ? hides : std::nullopt);
-            if (inner && q.fill == UiFill::Plain && pieces_.back().hides)
+            UiVertex piece[4] = {VertexAt(q, p.low), VertexAt(q, {p.high.x, p.low.y}),
+                                 VertexAt(q, p.high), VertexAt(q, {p.low.x, p.high.y})};
+            for (UiVertex& v : piece)
+                Ramp(v, p.cover);
+            const bool full = pass == Cover::Full;
+            Emit(piece, pass == Cover::Maths ? UiShade::Rounded : inside, texture, false,
+                 full ? hides : std::nullopt);
+            if (full && q.fill == UiFill::Plain && pieces_.back().hides)
                 opaque_rects_.emplace_back(pieces_.back().hides_low, pieces_.back().hides_high);
         }
     }
+}
+
+void UiGeometry::Ramp(UiVertex& v, Cover cover) {
+    if (cover != Cover::RampX && cover != Cover::RampY)
+        return;
+    // Along a straight edge the corner maths is the distance beyond the side, softened over a
+    // pixel: linear across the rim, so the colours' blend between the corners gives it.
+    const int axis = cover == Cover::RampX ? 0 : 1;
+    const float beyond = std::abs(v.local[axis]) - v.half_size[axis];
+    v.color.a *= std::clamp(kSoftEdge - beyond, 0.0f, 1.0f);
 }
 
 UiGeometry::RoundedPieceList UiGeometry::RoundedPieces(Vec2 h, float radius) {
@@ -384,27 +398,29 @@ UiGeometry::RoundedPieceList UiGeometry::RoundedPieces(Vec2 h, float radius) {
     // Within r - 1 of an arc's centre the maths gives full coverage, and so in the square that
     // fits there, between the centre and the arc.
     const float k = std::max(radius - 1, 0.0f) * (std::numbers::sqrt2_v<float> / 2);
-    // The one-pixel rim and the rest of the corner squares take the distance maths; the middle
-    // row, the bands above and below it and those squares lie wholly inside.
+    // The rest of the corner squares take the distance maths; the straight rims, a pixel wide
+    // about each side, are ramps; the middle row, the bands above and below it and those
+    // squares lie wholly inside.
+    const Vec2 i = h - kSoftEdge;
     RoundedPieceList pieces;
     std::size_t n = 0;
-    pieces[n++] = {{h.x - 1, -c.y}, {o.x, c.y}, false};
-    pieces[n++] = {{-o.x, -c.y}, {-h.x + 1, c.y}, false};
-    pieces[n++] = {{-c.x, h.y - 1}, {c.x, o.y}, false};
-    pieces[n++] = {{-c.x, -o.y}, {c.x, -h.y + 1}, false};
-    pieces[n++] = {{-h.x + 1, -c.y}, {h.x - 1, c.y}, true};
+    pieces[n++] = {{i.x, -c.y}, {o.x, c.y}, Cover::RampX};
+    pieces[n++] = {{-o.x, -c.y}, {-i.x, c.y}, Cover::RampX};
+    pieces[n++] = {{-c.x, i.y}, {c.x, o.y}, Cover::RampY};
+    pieces[n++] = {{-c.x, -o.y}, {c.x, -i.y}, Cover::RampY};
+    pieces[n++] = {{-i.x, -c.y}, {i.x, c.y}, Cover::Full};
     for (const float sy : {-1.0f, 1.0f}) {
         const auto span = [sy](float a, float b) {  // a y range on this side, from the middle out
             return sy > 0 ? Vec2{a, b} : Vec2{-b, -a};
         };
-        const Vec2 band = span(c.y, c.y + k), rest = span(c.y + k, h.y - 1);
+        const Vec2 band = span(c.y, c.y + k), rest = span(c.y + k, i.y);
         const Vec2 bar = span(c.y, o.y), cap = span(c.y + k, o.y);
-        pieces[n++] = {{-c.x - k, band.x}, {c.x + k, band.y}, true};
-        pieces[n++] = {{-c.x, rest.x}, {c.x, rest.y}, true};
+        pieces[n++] = {{-c.x - k, band.x}, {c.x + k, band.y}, Cover::Full};
+        pieces[n++] = {{-c.x, rest.x}, {c.x, rest.y}, Cover::Full};
         for (const float sx : {-1.0f, 1.0f}) {
             const float x0 = sx * (c.x + k), x1 = sx * o.x, x2 = sx * c.x;
-            pieces[n++] = {{std::min(x0, x1), bar.x}, {std::max(x0, x1), bar.y}, false};
-            pieces[n++] = {{std::min(x2, x0), cap.x}, {std::max(x2, x0), cap.y}, false};
+            pieces[n++] = {{std::min(x0, x1), bar.x}, {std::max(x0, x1), bar.y}, Cover::Maths};
+            pieces[n++] = {{std::min(x2, x0), cap.x}, {std::max(x2, x0), cap.y}, Cover::Maths};
         }
     }
     return pieces;

@@ -75,16 +75,21 @@ class UiGeometry {
     void Emit(const UiVertex (&corners)[4], UiShade shade, const std::shared_ptr<Texture>& texture,
               bool glyph_atlas, const PixelBox& hides);
     static PixelBox Hides(const Quad& q, const std::shared_ptr<Texture>& texture);
+    // How a piece of a rounded rectangle is covered: by the corner maths; by a ramp across it,
+    // along one axis, from full inside to none outside (the straight edges, where the maths is
+    // that ramp); or wholly.
+    enum class Cover { Maths, RampX, RampY, Full };
     struct RoundedPiece {
         Vec2 low;
         Vec2 high;
-        bool inner;  // where the corner maths would give full coverage
+        Cover cover;
     };
     // Four rims, the middle row, and for each of the top and bottom: two bands, two corner bars
     // and two corner caps.
     using RoundedPieceList = std::array<RoundedPiece, 17>;
     void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);
     static RoundedPieceList RoundedPieces(Vec2 half_size, float radius);
+    static void Ramp(UiVertex& v, Cover cover);
     static UiVertex VertexAt(const Quad& q, Vec2 local);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 

@@ -18,8 +18,9 @@ float Area(Vec2 low, Vec2 high) {
     return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
 }
 
-// The corner attributes blended for a point of an upright piece: its uv and local position
-// vary linearly across it, so any part of it is drawn as the whole would have drawn it there.
+// The corner attributes blended for a point of an upright piece: its uv, local position and
+// colour (which fades across a rounded rectangle's rims) vary linearly across it, so any part
+// of it is drawn as the whole would have drawn it there.
 UiVertex At(const UiPiece& p, Vec2 point) {
     const UiVertex* c = p.corners;
     const float dx = c[1].position.x - c[0].position.x, dy = c[3].position.y - c[0].position.y;
@@ -32,6 +33,12 @@ UiVertex At(const UiPiece& p, Vec2 point) {
     v.position = point;
     v.uv = mix(c[0].uv, c[1].uv, c[2].uv, c[3].uv);
     v.local = mix(c[0].local, c[1].local, c[2].local, c[3].local);
+    // Exact where the colours agree or at a side: the rasteriser fills a quad by its fast
+    // code only if its colours change across it exactly alike on both triangles.
+    const auto lerp = [](Color a, Color b, float t) {
+        return a == b || t == 0 ? a : t == 1 ? b : a + (b - a) * t;
+    };
+    v.color = lerp(lerp(c[0].color, c[1].color, fx), lerp(c[3].color, c[2].color, fx), fy);
     return v;
 }
 
