@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine.h"
+#include "platform/gl/clear_colour.h"
 #include "platform/gl/fingerprint.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -94,24 +95,29 @@ void GlRenderer::Draw(const PixelRect& screen) {
     const Vec2 drawable = has_target_ ? drawable_ : Vec2(screen.width, screen.height);
     const Vec2 size(screen.width, screen.height);
     ui_pass_->Prepare(ui_, atlas_, textures_, size);
+    // Under an opaque full-screen panel the table could not be seen.
+    const bool hidden = ui_.CoversScreen(size);
+    MeshPass* pass = hidden ? nullptr : ReadyMeshPass();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (drawable != size || screen.x != 0 || screen.y != 0) {
+        // The bars beside a screen of another shape than the window.
+        glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glViewport(screen.x, screen.y, screen.width, screen.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(screen.x, screen.y, screen.width, screen.height);
-    const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The table clears what it does not cover, and an opaque panel covers all: a clear of the
+    // whole screen would only be painted over, at the cost of a fill of every pixel.
+    if (!pass && !hidden)
+        ClearScreen();
     // At launch the first frame waits for every one of its pictures: they are decoded on
     // another thread while this one builds the driver's shaders for the first draws.
     if (frames_ == 0)
         textures_.Prefetch(PicturesOf(ui_));
-    // Under an opaque full-screen panel the table could not be seen.
-    const bool hidden = ui_.CoversScreen(size);
-    if (MeshPass* pass = hidden ? nullptr : ReadyMeshPass())
+    if (pass)
         DrawTable(*pass, screen);
     else if (hidden)
         table_.Hide(meshes_, screen);
@@ -134,6 +140,7 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
         table_failed_ = true;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glScissor(screen.x, screen.y, screen.width, screen.height);
+        ClearScreen();
         return;
     }
     stats_.table_reused = plan.reused;
@@ -146,6 +153,12 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
     }
     stats_.table_copied =
         static_cast<int>(table_.Show(screen, ui_.LargestHidden(Vec2(screen.width, screen.height))));
+}
+
+void GlRenderer::ClearScreen() {
+    const Color bg = meshes_.camera() ? meshes_.camera()->background : kNoCameraBackground;
+    SetClearColour(bg);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 MeshPass* GlRenderer::ReadyMeshPass() {

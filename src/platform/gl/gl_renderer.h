@@ -71,6 +71,7 @@ class GlRenderer : public Renderer {
     GlRenderer();
     PixelRect ScreenRect(const Scene& scene) const;
     void Draw(const PixelRect& screen);
+    void ClearScreen();  // the screen's part of the window, to the camera's background
     MeshPass* ReadyMeshPass();
     void DrawTable(MeshPass& pass, const PixelRect& screen);
 

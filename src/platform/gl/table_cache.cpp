@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/gl/clear_colour.h"
 #include "platform/gl/window_order.h"
 
 namespace fd {
@@ -97,7 +98,8 @@ bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 d
         plan.redraw = changes_.changed();
     }
     const Color bg = list.camera() ? list.camera()->background : Color{0, 0, 0, 1};
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    background_ = bg;
+    SetClearColour(bg);
     glDepthMask(GL_TRUE);
     if (!warm_) {
         // The driver builds its code for a cut clear on first use: in the table's first frame,
@@ -116,19 +118,28 @@ bool TableCache::Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 d
 long TableCache::Show(const PixelRect& screen, const PixelRect& hidden) {
     kept_ = true;
     screen_ = screen;
-    // The scissor would clip the copy to the part last drawn.
-    glDisable(GL_SCISSOR_TEST);
-    // The window was cleared to the camera's background, all the table shows outside its meshes.
     const PixelRect content = changes_.content();
     const PixelRect shown{screen.x + content.x, screen.y + content.y, content.width,
                           content.height};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The background, all the table shows outside its meshes, cleared where it is not copied;
+    // a clear of the whole screen would be painted over where it is.
+    SetClearColour(background_);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& band : Around(screen, content)) {
+        if (band.empty())
+            continue;
+        glScissor(band.x, band.y, band.width, band.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The scissor would clip the copy to the part last drawn.
+    glDisable(GL_SCISSOR_TEST);
     long copied = 0;
     parts_.clear();
     for (const PixelRect& band : Around(screen, hidden)) {
         parts_.push_back(Intersection(band, shown));
         copied += parts_.back().area();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!copy_.Copy(colour_, width_, height_, parts_)) {
         for (const PixelRect& part : parts_)
             Blit(framebuffer_, 0, part);

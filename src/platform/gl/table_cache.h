@@ -35,11 +35,11 @@ class TableCache {
     /// says what is left to draw in it: all of it, or the part that changed. False when the
     /// driver cannot make the framebuffer, and the table is not drawn.
     bool Begin(const MeshDrawList& list, const PixelRect& screen, Vec2 drawable, Plan& plan);
-    /// Copies the table just drawn into `screen` of the window's framebuffer (cleared to the
-    /// camera's background, which is all the table shows outside its meshes' boxes, so only
-    /// those are copied), but for the part `hidden` (in the screen's pixels) that the interface
-    /// covers with opaque colour, and binds the window's framebuffer again. Gives the pixels
-    /// copied.
+    /// Copies the table just drawn into `screen` of the window's framebuffer, but for the part
+    /// `hidden` (in the screen's pixels) that the interface covers with opaque colour, and binds
+    /// the window's framebuffer again. Outside its meshes' boxes the table shows only the
+    /// camera's background: only those boxes are copied, and the rest of the screen cleared to
+    /// it (the window need not be cleared before). Gives the pixels copied.
     long Show(const PixelRect& screen, const PixelRect& hidden);
     /// Drops the table and its memory (a screen without a table).
     void Forget();
@@ -54,6 +54,7 @@ class TableCache {
     void Release();
 
     TableChanges changes_;
+    Color background_{0, 0, 0, 1};  // the camera's, as last drawn
     TexelCopy copy_;
     std::vector<PixelRect> parts_;  // of the table copied this frame
     GLuint colour_ = 0;
