@@ -285,17 +285,18 @@ float RoundedDistance(Vec2 p, Vec2 h, float r) {
     return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
-// The pieces of a rounded rectangle cover it exactly once, and the pieces drawn without the
-// corner maths are covered as that maths would cover them: wholly, or (the rims) by their
-// colours' blend between their corners, which only a ramp across a straight side matches at
-// the corners and the middle alike.
+// The pieces of a rounded rectangle cover once every point the corner maths gives any coverage
+// and none twice, and the pieces drawn without that maths are covered as it would cover them:
+// wholly, or (the rims) by their colours' blend between their corners, which only a ramp across
+// a straight side matches at the corners and the middle alike.
 TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMathsAtItsEdge) {
     const struct {
         Vec2 size;
         float radius;
         float angle;
     } cases[] = {{{400, 200}, 40, 0}, {{400, 200}, 1000, 0}, {{250, 250}, 125, 0},
-                 {{26, 44}, 6, 47},   {{8, 8}, 1, 0},        {{1, 1}, 6, 0}};
+                 {{26, 44}, 6, 47},   {{8, 8}, 1, 0},        {{1, 1}, 6, 0},
+                 {{500, 140}, 70, 0}, {{300, 300}, 80, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.size.x << "x" << c.size.y << " r" << c.radius);
         Build([&c](Scene& s, SceneObject& canvas) {
@@ -304,15 +305,22 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
             o.AddComponent<Image>().corner_radius = c.radius;
         });
         Draw();
-        float area = 0, inner_area = 0;
+        std::vector<std::pair<Vec2, Vec2>> boxes;
+        float area = 0, maths_area = 0;
+        Vec2 h{0, 0};
+        float r = 0;
         for (const UiBatch& b : geometry.batches()) {
             for (int q = b.first_quad; q < b.first_quad + b.quads; ++q) {
                 const UiVertex* p = &geometry.vertices()[static_cast<std::size_t>(q) * 4];
                 const Vec2 low = p[0].local, high = p[2].local;
+                h = p[0].half_size;
+                r = p[0].radius;
+                boxes.emplace_back(low, high);
                 area += (high.x - low.x) * (high.y - low.y);
-                if (b.shade == UiShade::Rounded)
+                if (b.shade == UiShade::Rounded) {
+                    maths_area += (high.x - low.x) * (high.y - low.y);
                     continue;
-                inner_area += (high.x - low.x) * (high.y - low.y);
+                }
                 const auto cover = [&p](Vec2 at) {
                     return std::clamp(0.5f - RoundedDistance(at, p[0].half_size, p[0].radius), 0.0f,
                                       1.0f);
@@ -325,10 +333,25 @@ TEST_F(UiGeometryTest, ARoundedRectangleIsCutIntoPiecesThatTileItAndKeepTheMaths
                 EXPECT_NEAR(blend, cover((low + high) / 2.0f), 1e-4f);
             }
         }
+        // Points off any piece's edge, over the rectangle and the soft rim beyond it.
+        int uncovered = 0, twice = 0;
+        for (float y = -h.y - 0.49f; y < h.y + 0.5f; y += 0.731f) {
+            for (float x = -h.x - 0.49f; x < h.x + 0.5f; x += 0.617f) {
+                int on = 0;
+                for (const auto& [low, high] : boxes)
+                    on += x > low.x && x < high.x && y > low.y && y < high.y;
+                twice += on > 1;
+                uncovered += on == 0 && RoundedDistance({x, y}, h, r) < 0.5f;
+            }
+        }
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_EQ(twice, 0);
         // Half a pixel per canvas unit, and the soft rim half a pixel beyond each side.
-        EXPECT_NEAR(area, (c.size.x / 2 + 1) * (c.size.y / 2 + 1), 0.01f);
-        if (c.size.x >= 250) {
-            EXPECT_GT(inner_area, 0.45f * area) << "even a disc is mostly drawn without the maths";
+        EXPECT_LE(area, (c.size.x / 2 + 1) * (c.size.y / 2 + 1) + 0.01f);
+        if (r >= 32) {
+            EXPECT_LT(maths_area, 0.2f * area) << "a large corner's maths is a thin ring";
+        } else if (c.size.x >= 250) {
+            EXPECT_LT(maths_area, 0.55f * area) << "even a disc is mostly drawn without the maths";
         }
     }
 }

@@ -360,7 +360,8 @@ void UiGeometry::PushRounded(const Quad& q, const std::shared_ptr<Texture>& text
         return;
     }
     const UiShade inside = q.fill == UiFill::Plain ? UiShade::Flat : UiShade::Textured;
-    const RoundedPieceList pieces = RoundedPieces(h, q.radius);
+    RoundedPieces(h, q.radius, rounded_);
+    const std::vector<RoundedPiece>& pieces = rounded_;
     const PixelBox hides = Hides(q, texture);
     // The corners first, then the rims, then the inner pieces, so each kind makes one run.
     const auto kind = [](Cover c) { return c == Cover::RampY ? Cover::RampX : c; };
@@ -391,7 +392,7 @@ void UiGeometry::Ramp(UiVertex& v, Cover cover) {
     v.color.a *= std::clamp(kSoftEdge - beyond, 0.0f, 1.0f);
 }
 
-UiGeometry::RoundedPieceList UiGeometry::RoundedPieces(Vec2 h, float radius) {
+void UiGeometry::RoundedPieces(Vec2 h, float radius, std::vector<RoundedPiece>& pieces) {
     const float m = std::max(radius, 1.0f);
     const Vec2 o = h + kSoftEdge;
     const Vec2 c = h - m;  // the corner arcs' centres, from the middle
@@ -402,28 +403,64 @@ UiGeometry::RoundedPieceList UiGeometry::RoundedPieces(Vec2 h, float radius) {
     // about each side, are ramps; the middle row, the bands above and below it and those
     // squares lie wholly inside.
     const Vec2 i = h - kSoftEdge;
-    RoundedPieceList pieces;
-    std::size_t n = 0;
-    pieces[n++] = {{i.x, -c.y}, {o.x, c.y}, Cover::RampX};
-    pieces[n++] = {{-o.x, -c.y}, {-i.x, c.y}, Cover::RampX};
-    pieces[n++] = {{-c.x, i.y}, {c.x, o.y}, Cover::RampY};
-    pieces[n++] = {{-c.x, -o.y}, {c.x, -i.y}, Cover::RampY};
-    pieces[n++] = {{-i.x, -c.y}, {i.x, c.y}, Cover::Full};
+    pieces.clear();
+    pieces.push_back({{i.x, -c.y}, {o.x, c.y}, Cover::RampX});
+    pieces.push_back({{-o.x, -c.y}, {-i.x, c.y}, Cover::RampX});
+    pieces.push_back({{-c.x, i.y}, {c.x, o.y}, Cover::RampY});
+    pieces.push_back({{-c.x, -o.y}, {c.x, -i.y}, Cover::RampY});
+    pieces.push_back({{-i.x, -c.y}, {i.x, c.y}, Cover::Full});
     for (const float sy : {-1.0f, 1.0f}) {
         const auto span = [sy](float a, float b) {  // a y range on this side, from the middle out
             return sy > 0 ? Vec2{a, b} : Vec2{-b, -a};
         };
         const Vec2 band = span(c.y, c.y + k), rest = span(c.y + k, i.y);
-        const Vec2 bar = span(c.y, o.y), cap = span(c.y + k, o.y);
-        pieces[n++] = {{-c.x - k, band.x}, {c.x + k, band.y}, Cover::Full};
-        pieces[n++] = {{-c.x, rest.x}, {c.x, rest.y}, Cover::Full};
-        for (const float sx : {-1.0f, 1.0f}) {
-            const float x0 = sx * (c.x + k), x1 = sx * o.x, x2 = sx * c.x;
-            pieces[n++] = {{std::min(x0, x1), bar.x}, {std::max(x0, x1), bar.y}, Cover::Maths};
-            pieces[n++] = {{std::min(x2, x0), cap.x}, {std::max(x2, x0), cap.y}, Cover::Maths};
+        pieces.push_back({{-c.x - k, band.x}, {c.x + k, band.y}, Cover::Full});
+        pieces.push_back({{-c.x, rest.x}, {c.x, rest.y}, Cover::Full});
+        for (const float sx : {-1.0f, 1.0f})
+            CornerPieces(c, {sx, sy}, radius, k, pieces);
+    }
+}
+
+void UiGeometry::CornerPieces(Vec2 centre, Vec2 side, float radius, float inner,
+                              std::vector<RoundedPiece>& pieces) {
+    const float m = std::max(radius, 1.0f);
+    const float outer = m + kSoftEdge;  // from the arc's centre to the rim's outer edge
+    // A piece of the square in the corner's own terms, `along` outward from the centre
+    // across the side and `up` outward along it; `across` swaps them, for the part above.
+    const auto add = [&](Vec2 along, Vec2 up, bool across, Cover cover) {
+        if (across)
+            std::swap(along, up);
+        const Vec2 a = side * (centre + Vec2{along.x, up.x});
+        const Vec2 b = side * (centre + Vec2{along.y, up.y});
+        pieces.push_back({glm::min(a, b), glm::max(a, b), cover});
+    };
+    // A small corner takes the maths over the whole of what the inner square leaves. A large
+    // one is cut in strips, each drawn plain where all of it lies a pixel or more inside the
+    // arc, left out where it lies a pixel or more outside (the maths gives it nothing), and
+    // given the maths between: a disc's maths is a ring a few pixels wide, not a ninth of its
+    // square. A pixel, not half, since the maths runs at half precision.
+    constexpr float kStripRadius = 32;  // and up
+    constexpr float kStrip = 8;         // pixels across a strip
+    for (const bool across : {false, true}) {
+        if (radius < kStripRadius) {
+            add({inner, outer}, {0, across ? inner : outer}, across, Cover::Maths);
+            continue;
+        }
+        // Beside the inner square, up to where the arc leaves it; above, across its width.
+        const float in = radius - 1, out = radius + 1;
+        const float reach = across ? inner : std::min(outer, std::sqrt(out * out - inner * inner));
+        const int strips = static_cast<int>(std::ceil(reach / kStrip));
+        for (int s = 0; s < strips; ++s) {
+            const float v0 = reach * static_cast<float>(s) / static_cast<float>(strips);
+            const float v1 = reach * static_cast<float>(s + 1) / static_cast<float>(strips);
+            const float full = std::max(inner, std::sqrt(std::max(in * in - v1 * v1, 0.0f)));
+            const float some = std::min(outer, std::sqrt(std::max(out * out - v0 * v0, 0.0f)));
+            if (full > inner)
+                add({inner, full}, {v0, v1}, across, Cover::Full);
+            if (some > full)
+                add({full, some}, {v0, v1}, across, Cover::Maths);
         }
     }
-    return pieces;
 }
 
 }  // namespace fd

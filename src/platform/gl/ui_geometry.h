@@ -84,18 +84,21 @@ class UiGeometry {
         Vec2 high;
         Cover cover;
     };
-    // Four rims, the middle row, and for each of the top and bottom: two bands, two corner bars
-    // and two corner caps.
-    using RoundedPieceList = std::array<RoundedPiece, 17>;
     void PushRounded(const Quad& q, const std::shared_ptr<Texture>& texture);
-    static RoundedPieceList RoundedPieces(Vec2 half_size, float radius);
+    // Four rims, the middle row, and for each of the top and bottom: two bands and two corners.
+    static void RoundedPieces(Vec2 half_size, float radius, std::vector<RoundedPiece>& pieces);
+    // The part of a corner square that the inner square leaves, beside and above it, for a
+    // corner `side` (x and y, each 1 or -1) of the arc centred at `centre`.
+    static void CornerPieces(Vec2 centre, Vec2 side, float radius, float inner,
+                             std::vector<RoundedPiece>& pieces);
     static void Ramp(UiVertex& v, Cover cover);
     static UiVertex VertexAt(const Quad& q, Vec2 local);
     const TextBlock& LaidOut(const TextLabel& label, Vec2 box, FontLibrary& fonts);
 
     UiBatcher batcher_;
     UiOcclusion occlusion_;
-    std::vector<UiPiece> pieces_;  // this frame's quads in drawing order, before batching
+    std::vector<UiPiece> pieces_;        // this frame's quads in drawing order, before batching
+    std::vector<RoundedPiece> rounded_;  // the pieces of the rounded rectangle being cut
     bool cull_hidden_ = true;
     double covered_pixels_ = 0;
     std::vector<std::pair<Vec2, Vec2>> opaque_rects_;  // low and high corners, screen pixels
