@@ -437,8 +437,8 @@ void UiGeometry::CornerPieces(Vec2 centre, Vec2 side, float radius, float inner,
     // A small corner takes the maths over the whole of what the inner square leaves. A large
     // one is cut in strips, each drawn plain where all of it lies a pixel or more inside the
     // arc, left out where it lies a pixel or more outside (the maths gives it nothing), and
-    // given the maths between: a disc's maths is a ring a few pixels wide, not a ninth of its
-    // square. A pixel, not half, since the maths runs at half precision.
+    // given the maths between: a disc's maths is a ring a few pixels wide, not most of
+    // each corner square. A pixel, not half, since the maths runs at half precision.
     constexpr float kStripRadius = 32;  // and up
     constexpr float kStrip = 8;         // pixels across a strip
     for (const bool across : {false, true}) {
