@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -222,22 +223,20 @@ void UiPass::EnsureIndices(int quads) {
 }
 
 void UiPass::UploadAtlasRows(const GlyphAtlas& atlas, int begin, int end) {
-    constexpr int kBand = 64;  // rows a time: a quarter of a megabyte at most, kept no longer
+    constexpr int kBand = 64;  // rows a time: a quarter of a megabyte at most
     const int side = atlas.side();
     const GLenum format = HasWindowOrder() ? kWindowOrder : GL_RGBA;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows_texels;
     for (int y = begin; y < end; y += kBand) {
         const int rows = std::min(kBand, end - y);
         const std::size_t texels = static_cast<std::size_t>(side) * static_cast<std::size_t>(rows);
-        atlas_rows_.assign(texels * 4, 255);
+        rows_texels.assign(texels * 4, 255);
         const std::uint8_t* coverage = atlas.pixels().data() + static_cast<std::size_t>(y) * side;
         for (std::size_t i = 0; i < texels; ++i)
-            atlas_rows_[i * 4 + 3] = coverage[i];
+            rows_texels[i * 4 + 3] = coverage[i];
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, side, rows, format, GL_UNSIGNED_BYTE,
-                        atlas_rows_.data());
+                        rows_texels.data());
     }
-    atlas_rows_.clear();
-    atlas_rows_.shrink_to_fit();
 }
 
 void UiPass::UploadAtlas(GlyphAtlas& atlas) {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/gl/frame_stats.h"
@@ -78,8 +77,7 @@ class UiPass {
     static constexpr int kShades = 3;  // one program for each UiShade
     ShaderProgram programs_[kShades];
     ShaderProgram copy_program_;
-    ShaderProgram glyph_program_;           // runs of glyphs alone
-    std::vector<std::uint8_t> atlas_rows_;  // a band of the atlas being uploaded
+    ShaderProgram glyph_program_;  // runs of glyphs alone
     PictureCopies copies_;
     std::vector<UiVertex> staging_;  // this frame's quads, as uploaded
     // The quads of copies being painted, moved to where their copies go, drawn together.
