@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds one preset.
-# Usage: scripts/setup.sh [preset]   (default: release)
+# Installs what is missing, then configures and builds one preset (or only the targets named).
+# Usage: scripts/setup.sh [preset [target...]]   (default: release, every target)
 set -euo pipefail
 
 preset="${1:-release}"
+shift || true
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-# The fuzz and clang presets build with clang; libFuzzer comes with its runtime libraries.
-if [[ "$preset" == fuzz || "$preset" == clang ]]; then
+# The debug and clang presets build with clang; libFuzzer comes with its runtime libraries.
+if [[ "$preset" == debug || "$preset" == clang ]]; then
     ensure_packages "${CLANG_PACKAGES[@]}"
 fi
 
@@ -16,4 +17,8 @@ cd "$root"
 if [[ ! -f "build/$preset/CMakeCache.txt" ]]; then
     cmake --preset "$preset" >/dev/null
 fi
-cmake --build --preset "$preset" -j "$(nproc)"
+if (($# > 0)); then
+    cmake --build --preset "$preset" -j "$(nproc)" --target "$@"
+else
+    cmake --build --preset "$preset" -j "$(nproc)"
+fi
