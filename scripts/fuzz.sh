@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (in the debug preset: clang, libFuzzer, AddressSanitizer, UBSan) and runs
-# each from its committed seed corpus for a fixed time, all at once, from a fixed random seed. New
-# inputs go to build/fuzz/found/, never into the committed corpus; a crash leaves its input in
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UBSan) and runs each from its
+# committed seed corpus for a fixed time, all at once, from a fixed random seed. New inputs go to
+# build/fuzz/found/, never into the committed corpus; a crash leaves its input in
 # build/fuzz/artifacts/ and fails the run.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: 20 seconds, every target)
 # A longer hunt on one target: scripts/fuzz.sh 3600 roster_loader
@@ -9,7 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-20}"
 shift || true
-"$root/scripts/setup.sh" debug facedown_fuzzers
+"$root/scripts/setup.sh" fuzz
 cd "$root"
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -19,7 +19,7 @@ mkdir -p build/fuzz/artifacts
 pids=()
 for t in "${targets[@]}"; do
     mkdir -p "build/fuzz/found/$t"
-    ASAN_OPTIONS=detect_leaks=1 "build/debug/fuzz/${t}_fuzz" -max_total_time="$seconds" \
+    ASAN_OPTIONS=detect_leaks=1 "build/fuzz/fuzz/${t}_fuzz" -max_total_time="$seconds" \
         -seed=1 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
         -artifact_prefix="build/fuzz/artifacts/$t-" \
         "build/fuzz/found/$t" "fuzz/corpus/$t" >"build/fuzz/$t.log" 2>&1 &

@@ -14,7 +14,7 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth desktop-file-utils appstream clang-format python3-debian
 )
-# What the clang and debug presets add.
+# What the clang and fuzz presets add.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 
 # ensure_packages NAME...: installs whichever of the packages is missing.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the debug preset (clang, AddressSanitizer and UBSan, halting on the first error) and runs
-# the whole suite under it, then a soak of a few hundred matches.
+# Builds the debug preset (AddressSanitizer and UBSan, halting on the first error) and runs the
+# whole suite under it, then a soak of a few hundred matches.
 # Usage: scripts/test_sanitized.sh [MATCHES]   (default: 200)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
