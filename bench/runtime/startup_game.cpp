@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = argc > 1 ? argv[1] : "/tmp/facedown-bench-data";
     fd::InstallSettings(fd::OpenPlayerSettings(data));
     std::string error;
-    auto game = fd::WindowedGame::Open({}, &error);
+    fd::LaunchOptions options;
+    options.data_dir = data;  // the settings' folder, which also keeps the shader programs
+    auto game = fd::WindowedGame::Open(options, &error);
     if (!game) {
         std::fprintf(stderr, "startup_game: %s\n", error.c_str());
         return 1;

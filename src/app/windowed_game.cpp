@@ -6,12 +6,26 @@
 #include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
+#include "platform/sqlite/data_dir.h"
 
 namespace fd {
 namespace {
 
 // Large enough for a title bar or a task switcher; the desktop scales it.
 constexpr const char* kWindowIcon = "app_icon/64";
+
+// The driver's binaries of the shader programs, beside the settings.
+constexpr const char* kProgramFileName = "shader_programs.bin";
+
+std::filesystem::path ProgramFileOf(const LaunchOptions& o) {
+#ifdef __EMSCRIPTEN__
+    (void)o;
+    return {};  // a browser keeps no program binaries
+#else
+    const std::filesystem::path dir = ResolveDataDir(o.data_dir);
+    return dir.empty() ? dir : dir / kProgramFileName;
+#endif
+}
 
 WindowOptions WindowOptionsOf(const LaunchOptions& o) {
     WindowOptions w;
@@ -31,7 +45,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, s
     game->window_ = SdlWindow::Open(WindowOptionsOf(options), error);
     if (!game->window_)
         return nullptr;
-    auto renderer = GlRenderer::Create();
+    auto renderer = GlRenderer::Create(ProgramFileOf(options));
     if (!renderer) {
         if (error)
             *error = "this display cannot draw the game (OpenGL ES 3.0 is needed)";

@@ -20,7 +20,7 @@ void WindowHarness::Open(int width, int height) {
     window = SdlWindow::Open(options, &error);
     if (!window)
         GTEST_SKIP() << "no display: " << error;
-    auto made = GlRenderer::Create();
+    auto made = GlRenderer::Create(program_file);
     ASSERT_NE(made, nullptr);
     renderer = made.get();
     renderer->set_always_draw(true);

@@ -20,6 +20,8 @@ struct WindowHarness : ::testing::Test {
     GlRenderer* renderer = nullptr;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<WindowLoop> loop;
+    /// Where the renderer keeps its shader programs; none when empty.
+    std::filesystem::path program_file;
 
     /// Opens a window of this size; skips the test when there is no display.
     void Open(int width = 540, int height = 1170);

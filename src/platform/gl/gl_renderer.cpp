@@ -32,13 +32,15 @@ GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create() {
+std::unique_ptr<GlRenderer> GlRenderer::Create(const std::filesystem::path& program_file) {
     if (!glGetString(GL_VERSION)) {
         Log("renderer: no GL context is current");
         return nullptr;
     }
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    r->ui_pass_ = std::make_unique<UiPass>();
+    r->binaries_ = std::make_unique<ProgramBinaries>(program_file);
+    r->table_.set_binaries(r->binaries_.get());
+    r->ui_pass_ = std::make_unique<UiPass>(r->binaries_.get());
     if (!r->ui_pass_->ready()) {
         Log("renderer: the shaders cannot be built; nothing can be drawn");
         return nullptr;
@@ -128,6 +130,7 @@ void GlRenderer::Draw(const PixelRect& screen) {
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)
         textures_.Sweep();
+    binaries_->SaveIfChanged();
 }
 
 void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
@@ -166,7 +169,7 @@ MeshPass* GlRenderer::ReadyMeshPass() {
         return nullptr;
     // Built on first use: a screen of only interface, like the menu, starts without it.
     if (!mesh_pass_) {
-        mesh_pass_ = std::make_unique<MeshPass>();
+        mesh_pass_ = std::make_unique<MeshPass>(binaries_.get());
         if (!mesh_pass_->ready())
             Log("renderer: the mesh shader cannot be built; 3D objects are not drawn");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/gl/mesh_draw_list.h"
 #include "platform/gl/mesh_pass.h"
 #include "platform/gl/pixel_rect.h"
+#include "platform/gl/program_binaries.h"
 #include "platform/gl/table_cache.h"
 #include "platform/gl/texture_cache.h"
 #include "platform/gl/ui_geometry.h"
@@ -30,8 +32,9 @@ struct ScreenPicture {
 class GlRenderer : public Renderer {
   public:
     /// A renderer for the GL context current on this thread; null (with a log line) when its
-    /// interface shader cannot be built.
-    static std::unique_ptr<GlRenderer> Create();
+    /// interface shader cannot be built. With a `program_file`, the linked shader programs are
+    /// kept there as the driver's binaries for the next launch.
+    static std::unique_ptr<GlRenderer> Create(const std::filesystem::path& program_file = {});
     ~GlRenderer() override;
 
     void Render(Scene& scene) override;
@@ -64,6 +67,8 @@ class GlRenderer : public Renderer {
     bool picture_changed() const { return changed_; }
     /// Counts of the last drawn frame.
     const FrameStats& stats() const { return stats_; }
+    /// The shader programs kept between launches.
+    const ProgramBinaries& program_binaries() const { return *binaries_; }
     /// The game screen as last drawn.
     ScreenPicture ReadScreen() const;
 
@@ -75,6 +80,7 @@ class GlRenderer : public Renderer {
     MeshPass* ReadyMeshPass();
     void DrawTable(MeshPass& pass, const PixelRect& screen);
 
+    std::unique_ptr<ProgramBinaries> binaries_;
     std::unique_ptr<MeshPass> mesh_pass_;
     std::unique_ptr<UiPass> ui_pass_;
     TextureCache textures_;

@@ -105,11 +105,11 @@ std::pair<PictureDetail, PictureDetail> DetailsOf(const MeshDraw& d,
 
 }  // namespace
 
-MeshPass::MeshPass() {
+MeshPass::MeshPass(ProgramBinaries* binaries) {
     const std::string one = std::string("#version 300 es\n") + kFragmentShader;
     const std::string both = std::string("#version 300 es\n#define BOTH_SIDES\n") + kFragmentShader;
-    if (!programs_[0].Build("mesh", kVertexShader, one.c_str()) ||
-        !programs_[1].Build("mesh both sides", kVertexShader, both.c_str()))
+    if (!programs_[0].Build("mesh", kVertexShader, one.c_str(), binaries) ||
+        !programs_[1].Build("mesh both sides", kVertexShader, both.c_str(), binaries))
         return;
     for (ShaderProgram& p : programs_) {
         glUseProgram(p.id());

@@ -14,8 +14,9 @@ namespace fd {
 /// uniforms and only the binds that differ from the mesh before it.
 class MeshPass {
   public:
-    /// Builds the program and the shapes in the current GL context.
-    MeshPass();
+    /// Builds the programs (from `binaries` where they keep them) and the shapes in the current
+    /// GL context.
+    explicit MeshPass(ProgramBinaries* binaries = nullptr);
     /// Whether the program compiled.
     bool ready() const { return ready_; }
     /// Draws the list into the current viewport (of `width` by `height` pixels), with depth

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/gl/program_binaries.h"
 #include "platform/log.h"
 
 namespace fd {
@@ -45,8 +46,17 @@ ShaderProgram::~ShaderProgram() {
         glDeleteProgram(id_);
 }
 
-bool ShaderProgram::Build(const char* name, const char* vertex_source,
-                          const char* fragment_source) {
+bool ShaderProgram::Build(const char* name, const char* vertex_source, const char* fragment_source,
+                          ProgramBinaries* binaries) {
+    const std::uint64_t sources = binaries ? binaries->Identify(vertex_source, fragment_source) : 0;
+    if (binaries) {
+        GLuint program = glCreateProgram();
+        if (binaries->Load(program, name, sources)) {
+            id_ = program;
+            return true;
+        }
+        glDeleteProgram(program);
+    }
     GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex_source);
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment_source);
     if (!vs || !fs) {
@@ -57,6 +67,8 @@ bool ShaderProgram::Build(const char* name, const char* vertex_source,
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    if (binaries)
+        glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     // Detached, the compiled stages are freed now rather than kept with the program for good.
     glDetachShader(program, vs);
@@ -71,6 +83,8 @@ bool ShaderProgram::Build(const char* name, const char* vertex_source,
         return false;
     }
     id_ = program;
+    if (binaries)
+        binaries->Keep(program, name, sources);
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 namespace fd {
 
+class ProgramBinaries;
+
 /// A linked vertex and fragment shader pair, with its uniform locations looked up once.
 class ShaderProgram {
   public:
@@ -15,8 +17,10 @@ class ShaderProgram {
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    /// Compiles and links the two sources; logs the compiler's message and returns false on error.
-    bool Build(const char* name, const char* vertex_source, const char* fragment_source);
+    /// Compiles and links the two sources, or loads the program from `binaries` when they keep
+    /// it (and keeps it there when not); logs the compiler's message and returns false on error.
+    bool Build(const char* name, const char* vertex_source, const char* fragment_source,
+               ProgramBinaries* binaries = nullptr);
     /// The program's handle, 0 until built.
     GLuint id() const { return id_; }
     /// The location of a uniform (-1 when the program has none of that name).

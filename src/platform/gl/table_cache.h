@@ -46,6 +46,8 @@ class TableCache {
     /// Drops the table while a panel hides the table of `list`, but follows its view, so that a
     /// table shown again as it was hidden is kept from its first frame.
     void Hide(const MeshDrawList& list, const PixelRect& screen);
+    /// Where the copy's program is loaded from and kept, when it is built.
+    void set_binaries(ProgramBinaries* binaries) { copy_.set_binaries(binaries); }
     /// Whether a table drawn before is kept.
     bool holds() const { return kept_; }
 

@@ -40,7 +40,7 @@ bool TexelCopy::Ready() {
     if (tried_)
         return vao_ != 0;
     tried_ = true;
-    if (!program_.Build("texel copy", kVertexShader, kTexelCopyShader))
+    if (!program_.Build("texel copy", kVertexShader, kTexelCopyShader, binaries_))
         return false;
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("u_texture"), 0);

@@ -27,11 +27,14 @@ class TexelCopy {
     /// size of the bound framebuffer) without blending. False, and nothing drawn, when the
     /// program cannot be built (it is built on first use).
     bool Copy(GLuint texture, int width, int height, const std::vector<PixelRect>& rects);
+    /// Where the program is loaded from and kept, when it is built.
+    void set_binaries(ProgramBinaries* binaries) { binaries_ = binaries; }
 
   private:
     bool Ready();
 
     ShaderProgram program_;
+    ProgramBinaries* binaries_ = nullptr;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     bool tried_ = false;

@@ -158,11 +158,11 @@ void VertexLayout() {
 
 }  // namespace
 
-UiPass::UiPass() {
+UiPass::UiPass(ProgramBinaries* binaries) {
     const char* fragments[kShades] = {kFlatShader, kTexturedShader, kRoundedShader};
     const char* names[kShades] = {"ui flat", "ui textured", "ui rounded"};
     for (int i = 0; i < kShades; ++i) {
-        if (!programs_[i].Build(names[i], kVertexShader, fragments[i]))
+        if (!programs_[i].Build(names[i], kVertexShader, fragments[i], binaries))
             return;
         glUseProgram(programs_[i].id());
         if (i != static_cast<int>(UiShade::Flat))
@@ -170,9 +170,9 @@ UiPass::UiPass() {
     }
     // A kept copy of a run is drawn one texel to a pixel: a single fetch, which the driver copies
     // with its fast code.
-    if (!copy_program_.Build("ui copy", kVertexShader, kTexelCopyShader))
+    if (!copy_program_.Build("ui copy", kVertexShader, kTexelCopyShader, binaries))
         return;
-    if (!glyph_program_.Build("ui glyphs", kGlyphVertexShader, kGlyphShader))
+    if (!glyph_program_.Build("ui glyphs", kGlyphVertexShader, kGlyphShader, binaries))
         return;
     glUseProgram(glyph_program_.id());
     glUniform1i(glyph_program_.Uniform("u_texture"), 0);

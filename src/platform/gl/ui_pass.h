@@ -17,8 +17,9 @@ namespace fd {
 /// call per run, each with the cheapest program that draws it.
 class UiPass {
   public:
-    /// Builds the program and buffers in the current GL context.
-    UiPass();
+    /// Builds the programs (from `binaries` where they keep them) and buffers in the current GL
+    /// context.
+    explicit UiPass(ProgramBinaries* binaries = nullptr);
     ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
