@@ -48,6 +48,8 @@ ShaderProgram::~ShaderProgram() {
 
 bool ShaderProgram::Build(const char* name, const char* vertex_source, const char* fragment_source,
                           ProgramBinaries* binaries) {
+    if (binaries && !binaries->enabled())
+        binaries = nullptr;  // a browser's GL refuses even the request to keep a binary
     const std::uint64_t sources = binaries ? binaries->Identify(vertex_source, fragment_source) : 0;
     if (binaries) {
         GLuint program = glCreateProgram();
