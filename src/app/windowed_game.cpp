@@ -14,16 +14,14 @@ namespace {
 // Large enough for a title bar or a task switcher; the desktop scales it.
 constexpr const char* kWindowIcon = "app_icon/64";
 
-// The driver's binaries of the shader programs, beside the settings.
-constexpr const char* kProgramFileName = "shader_programs.bin";
-
+// The driver's binaries of the shader programs, beside the settings; a browser keeps none.
 std::filesystem::path ProgramFileOf(const LaunchOptions& o) {
 #ifdef __EMSCRIPTEN__
     (void)o;
-    return {};  // a browser keeps no program binaries
+    return {};
 #else
     const std::filesystem::path dir = ResolveDataDir(o.data_dir);
-    return dir.empty() ? dir : dir / kProgramFileName;
+    return dir.empty() ? dir : dir / "shader_programs.bin";
 #endif
 }
 
