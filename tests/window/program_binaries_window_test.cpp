@@ -49,9 +49,9 @@ struct ProgramBinariesWindowTest : testing::WindowHarness {
         loop->Step(0);
         return Capture();
     }
-    std::size_t ProgramsInFile() const {
+    ProgramBinaryMap KeptInFile() const {
         std::ifstream in(program_file, std::ios::binary);
-        return ParseProgramBinaries(std::string(std::istreambuf_iterator<char>(in), {})).size();
+        return ParseProgramBinaries(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     // Builds the probe program from `binaries`; whether it loaded from them.
     static bool BuildProbe(ProgramBinaries& binaries, const char* fragment = kFragment) {
@@ -68,7 +68,7 @@ TEST_F(ProgramBinariesWindowTest, TheNextLaunchLoadsEveryProgramFromItsBinaryAnd
     if (IsSkipped())
         return;
     EXPECT_EQ(renderer->program_binaries().loaded(), 0);
-    const std::size_t kept = ProgramsInFile();
+    const std::size_t kept = KeptInFile().size();
     EXPECT_GE(kept, 7u) << "the interface's five programs and the table's two";
     WindowHarness::TearDown();  // the window closes; the file stays for the next launch
     const ScreenPicture second = DrawTestScene();
@@ -93,9 +93,7 @@ TEST_F(ProgramBinariesWindowTest, ARefusedOrStaleBinaryIsCompiledAgainAndReplace
     }
     // The driver refuses a binary whose bytes are damaged.
     {
-        std::ifstream in(program_file, std::ios::binary);
-        ProgramBinaryMap map =
-            ParseProgramBinaries(std::string(std::istreambuf_iterator<char>(in), {}));
+        ProgramBinaryMap map = KeptInFile();
         for (std::size_t i = 0; i < map["probe"].bytes.size(); i += 7)
             map["probe"].bytes[i] ^= 0x5a;
         std::ofstream(program_file, std::ios::binary | std::ios::trunc)

@@ -16,13 +16,9 @@ std::string GlText(GLenum name) {
 }
 
 bool DriverKeepsBinaries() {
-#ifdef __EMSCRIPTEN__
-    return false;  // a browser's GL has no program binaries
-#else
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     return formats > 0;
-#endif
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -50,12 +46,10 @@ std::uint64_t ProgramBinaries::Identify(const char* vertex_source,
 }
 
 bool ProgramBinaries::Load(GLuint program, const std::string& name, std::uint64_t sources) {
-#ifdef __EMSCRIPTEN__
-    (void)program, (void)name, (void)sources;
-    return false;
-#else
+    if (!enabled_)
+        return false;
     const auto it = binaries_.find(name);
-    if (!enabled_ || it == binaries_.end() || it->second.sources != sources)
+    if (it == binaries_.end() || it->second.sources != sources)
         return false;
     const ProgramBinary& binary = it->second;
     glProgramBinary(program, binary.format, binary.bytes.data(),
@@ -68,13 +62,9 @@ bool ProgramBinaries::Load(GLuint program, const std::string& name, std::uint64_
     }
     ++loaded_;
     return true;
-#endif
 }
 
 void ProgramBinaries::Keep(GLuint program, const std::string& name, std::uint64_t sources) {
-#ifdef __EMSCRIPTEN__
-    (void)program, (void)name, (void)sources;
-#else
     if (!enabled_)
         return;
     GLint length = 0;
@@ -93,7 +83,6 @@ void ProgramBinaries::Keep(GLuint program, const std::string& name, std::uint64_
     binary.format = format;
     binaries_[name] = std::move(binary);
     changed_ = true;
-#endif
 }
 
 void ProgramBinaries::SaveIfChanged() {
