@@ -95,7 +95,7 @@ void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem
             fd::WritePng(shots / (std::string(phase.name) + ".png"), picture);
     }
     const double cpu = (CpuMilliseconds() - cpu_before) / phase.frames;
-    samples.Print((std::string("phase ") + phase.name).c_str(), cpu);
+    samples.Print((std::string("phase ") + phase.name).c_str(), cpu, true);
 }
 
 double PeakMegabytes() {

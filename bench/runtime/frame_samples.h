@@ -18,13 +18,15 @@ class FrameSamples {
         const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
         return sorted[i];
     }
-    /// Prints "name: median X ms, p99 Y ms over N frames", and "; processor Z ms a frame" when
-    /// that is given.
-    void Print(const char* name, double cpu_ms = -1) const {
+    /// Prints "name: median X ms, p99 Y ms over N frames", and "; processor Z ms a frame" and
+    /// "; the first W ms" (where a stretch's new pictures and copies are made) when asked.
+    void Print(const char* name, double cpu_ms = -1, bool first = false) const {
         std::printf("%s: median %.2f ms, p99 %.2f ms over %zu frames", name, Percentile(0.5),
                     Percentile(0.99), samples_.size());
         if (cpu_ms >= 0)
             std::printf("; processor %.2f ms a frame", cpu_ms);
+        if (first && !samples_.empty())
+            std::printf("; the first %.2f ms", samples_.front());
         std::printf("\n");
     }
 

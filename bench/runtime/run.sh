@@ -95,6 +95,9 @@ floor_p99=$(cut -d' ' -f2 "$data/floor" | median)
 echo "one-textured-quad floor: median ${floor} ms over $rounds runs; its own p99 ${floor_p99} ms," \
     "$(awk -v p="$floor_p99" -v f="$floor" 'BEGIN {printf "%.2f", p / f}') times its median"
 for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
+    # Not a figure: the frame that makes the phase's new pictures and copies.
+    first=$(cat "$data"/phases* | awk -v p="phase $phase:" 'index($0, p) == 1 {print $(NF - 1)}' | median)
+    echo "$phase: its first frame ${first} ms (the median of the rounds')"
     med=$(awk -v p="$phase" '$1 == p {print $2}' "$data/frames" | median)
     p99=$(awk -v p="$phase" '$1 == p {print $3}' "$data/frames" | median)
     figure "frame_median_$phase" "$med" "$floor" 4

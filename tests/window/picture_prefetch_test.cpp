@@ -62,5 +62,41 @@ TEST_F(PicturePrefetchTest, StartedPicturesAreTakenDecodedOnceAndOthersAreLeftTo
     EXPECT_FALSE(prefetch.Take(*again, smaller)) << "nothing is left over after Finish";
 }
 
+TEST_F(PicturePrefetchTest, MorePicturesThanThreadsAreEachTakenWithTheirOwnPixelsInAnyOrder) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int width = 1; width <= 7; ++width) {
+        const std::string name = "wide" + std::to_string(width);
+        const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * 4, width);
+        stbi_write_png((dir.path() / (name + ".png")).c_str(), width, 1, 4, pixels.data(),
+                       width * 4);
+        pictures.push_back(Picture(name));
+    }
+    PicturePrefetch prefetch;
+    prefetch.Start(pictures);
+
+    std::vector<std::vector<std::uint8_t>> smaller;
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+        Texture& picture = **it;
+        ASSERT_TRUE(prefetch.Take(picture, smaller)) << picture.path;
+        EXPECT_EQ(picture.width, static_cast<int>(picture.rgba.size() / 4)) << picture.path;
+        EXPECT_EQ(picture.rgba.front(), picture.width) << picture.path;
+    }
+}
+
+TEST_F(PicturePrefetchTest, FinishingBeforeAnythingIsTakenLeavesEveryPictureToTheCaller) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 2 * static_cast<int>(PicturePrefetch::kMostThreads) + 1; ++i)
+        pictures.push_back(Picture("two"));
+    PicturePrefetch prefetch;
+    prefetch.Start(pictures);
+    prefetch.Finish();
+
+    std::vector<std::vector<std::uint8_t>> smaller;
+    for (const auto& picture : pictures)
+        EXPECT_FALSE(prefetch.Take(*picture, smaller));
+    prefetch.Start({pictures.front()});
+    EXPECT_TRUE(prefetch.Take(*pictures.front(), smaller)) << "started again after finishing";
+}
+
 }  // namespace
 }  // namespace fd

@@ -16,14 +16,27 @@ namespace {
 constexpr long kSweepEvery = 120;
 const Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 
-// The pictures the interface's runs draw, in drawing order.
-std::vector<std::shared_ptr<Texture>> PicturesOf(const UiGeometry& ui) {
-    std::vector<std::shared_ptr<Texture>> pictures;
+// Adds the pictures the interface's runs draw, in drawing order.
+void AddPicturesOf(const UiGeometry& ui, std::vector<std::shared_ptr<Texture>>& pictures) {
     for (const UiBatch& batch : ui.batches()) {
         if (batch.textured && !batch.glyph_atlas && batch.texture)
             pictures.push_back(batch.texture);
     }
-    return pictures;
+}
+
+// Adds the pictures of the table's meshes that `plan` draws on `screen`.
+void AddPicturesOf(const MeshDrawList& list, const TableCache::Plan& plan, const PixelRect& screen,
+                   std::vector<std::shared_ptr<Texture>>& pictures) {
+    for (const auto* draws : {&list.opaque(), &list.transparent()}) {
+        for (const MeshDraw& d : *draws) {
+            if (plan.reused && !Overlap(PixelsCovered(d, screen.width, screen.height), plan.redraw))
+                continue;
+            for (const auto& picture : {d.main, d.back}) {
+                if (picture)
+                    pictures.push_back(picture);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -115,16 +128,15 @@ void GlRenderer::Draw(const PixelRect& screen) {
     // whole screen would only be painted over, at the cost of a fill of every pixel.
     if (!pass && !hidden)
         ClearScreen();
-    // At launch the first frame waits for every one of its pictures: they are decoded on
-    // another thread while this one builds the driver's shaders for the first draws.
-    if (frames_ == 0)
-        textures_.Prefetch(PicturesOf(ui_));
-    if (pass)
+    if (pass) {
         DrawTable(*pass, screen);
-    else if (hidden)
-        table_.Hide(meshes_, screen);
-    else
-        table_.Forget();
+    } else {
+        if (hidden)
+            table_.Hide(meshes_, screen);
+        else
+            table_.Forget();
+        PrefetchPictures(screen, nullptr);
+    }
     ui_pass_->Draw(ui_, textures_, size, stats_);
     textures_.EndPrefetch();
     glDisable(GL_SCISSOR_TEST);
@@ -147,6 +159,7 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
         return;
     }
     stats_.table_reused = plan.reused;
+    PrefetchPictures(screen, &plan);
     if (!plan.reused) {
         pass.Draw(meshes_, textures_, stats_, screen.width, screen.height);
     } else if (!plan.redraw.empty()) {
@@ -156,6 +169,17 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
     }
     stats_.table_copied =
         static_cast<int>(table_.Show(screen, ui_.LargestHidden(Vec2(screen.width, screen.height))));
+}
+
+// A frame that draws pictures not uploaded yet (a scene's first, the coin's faces, a panel's
+// icons) has them decoded on other threads while this one goes on; the first frame at launch
+// also builds the driver's shaders meanwhile.
+void GlRenderer::PrefetchPictures(const PixelRect& screen, const TableCache::Plan* table) {
+    pictures_.clear();
+    if (table)
+        AddPicturesOf(meshes_, *table, screen, pictures_);
+    AddPicturesOf(ui_, pictures_);
+    textures_.Prefetch(pictures_);
 }
 
 void GlRenderer::ClearScreen() {

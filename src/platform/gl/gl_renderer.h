@@ -79,6 +79,9 @@ class GlRenderer : public Renderer {
     void ClearScreen();  // the screen's part of the window, to the camera's background
     MeshPass* ReadyMeshPass();
     void DrawTable(MeshPass& pass, const PixelRect& screen);
+    // Starts decoding the frame's pictures that are not uploaded: those of the meshes `table`
+    // draws on `screen` (none without a table), then the interface's.
+    void PrefetchPictures(const PixelRect& screen, const TableCache::Plan* table);
 
     std::unique_ptr<ProgramBinaries> binaries_;
     std::unique_ptr<MeshPass> mesh_pass_;
@@ -101,6 +104,7 @@ class GlRenderer : public Renderer {
     bool drew_ = false;
     bool changed_ = true;
     long frames_ = 0;
+    std::vector<std::shared_ptr<Texture>> pictures_;  // the frame's, kept for its capacity
     FrameStats stats_;
 };
 

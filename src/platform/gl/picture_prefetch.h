@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,10 @@
 
 namespace fd {
 
-/// Decodes pictures from their files on a thread of its own, in the order given, with their
-/// smaller copies for mipmaps, while the caller's thread gets on with other work; the caller
-/// takes each picture's pixels when it needs them, waiting only for one that is not ready yet.
-/// Where there are no threads (a browser page) nothing is decoded ahead and every picture is
+/// Decodes pictures from their files on a few threads of its own, in about the order given, with
+/// their smaller copies for mipmaps, while the caller's thread gets on with other work; the
+/// caller takes each picture's pixels when it needs them, waiting only for one that is not ready
+/// yet. Where there are no threads (a browser page) nothing is decoded ahead and every picture is
 /// decoded as it is taken.
 class PicturePrefetch {
   public:
@@ -32,8 +33,12 @@ class PicturePrefetch {
     /// of the one before, down to 1x1) into `smaller`, waiting for them if needed; false when it
     /// was not started or its file could not be decoded, and the caller decodes it as usual.
     bool Take(Texture& texture, std::vector<std::vector<std::uint8_t>>& smaller);
-    /// Waits for the decoding thread and drops the pixels that were not taken.
+    /// Waits for the pictures being decoded, skips those not begun and drops the pixels that were
+    /// not taken.
     void Finish();
+
+    /// The most threads one start decodes on: a frame rarely needs more pictures at once.
+    static constexpr std::size_t kMostThreads = 3;
 
   private:
     struct Slot {
@@ -46,12 +51,14 @@ class PicturePrefetch {
         std::vector<std::vector<std::uint8_t>> smaller;
         Texture::Band opaque_band;
     };
-    void DecodeAll();
+    void DecodeEvery(std::size_t first, std::size_t step);
+    void Decode(Slot& slot);
 
-    std::vector<Slot> slots_;  // fixed while the thread runs; each slot's result under mutex_
+    std::vector<Slot> slots_;  // fixed while the threads run; each slot's result under mutex_
     std::mutex mutex_;
     std::condition_variable decoded_;
-    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace fd
