@@ -16,23 +16,26 @@ namespace {
 constexpr long kSweepEvery = 120;
 const Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 
-// Adds the pictures the interface's runs draw, in drawing order.
-void AddPicturesOf(const UiGeometry& ui, std::vector<std::shared_ptr<Texture>>& pictures) {
+// Adds the pictures the interface's runs draw that are to be uploaded, in drawing order.
+void AddPicturesOf(const UiGeometry& ui, const TextureCache& textures,
+                   std::vector<std::shared_ptr<Texture>>& pictures) {
     for (const UiBatch& batch : ui.batches()) {
-        if (batch.textured && !batch.glyph_atlas && batch.texture)
+        if (batch.textured && !batch.glyph_atlas &&
+            textures.NeedsUpload(batch.texture, batch.detail))
             pictures.push_back(batch.texture);
     }
 }
 
-// Adds the pictures of the table's meshes that `plan` draws on `screen`.
+// Adds the pictures of the table's meshes that `plan` draws on `screen` that are to be uploaded
+// (at any detail: a mesh's is worked out as it is drawn).
 void AddPicturesOf(const MeshDrawList& list, const TableCache::Plan& plan, const PixelRect& screen,
-                   std::vector<std::shared_ptr<Texture>>& pictures) {
+                   const TextureCache& textures, std::vector<std::shared_ptr<Texture>>& pictures) {
     for (const auto* draws : {&list.opaque(), &list.transparent()}) {
         for (const MeshDraw& d : *draws) {
             if (plan.reused && !Overlap(PixelsCovered(d, screen.width, screen.height), plan.redraw))
                 continue;
             for (const auto& picture : {d.main, d.back}) {
-                if (picture)
+                if (textures.NeedsUpload(picture, PictureDetail::Unused()))
                     pictures.push_back(picture);
             }
         }
@@ -177,8 +180,8 @@ void GlRenderer::DrawTable(MeshPass& pass, const PixelRect& screen) {
 void GlRenderer::PrefetchPictures(const PixelRect& screen, const TableCache::Plan* table) {
     pictures_.clear();
     if (table)
-        AddPicturesOf(meshes_, *table, screen, pictures_);
-    AddPicturesOf(ui_, pictures_);
+        AddPicturesOf(meshes_, *table, screen, textures_, pictures_);
+    AddPicturesOf(ui_, textures_, pictures_);
     textures_.Prefetch(pictures_);
 }
 

@@ -138,14 +138,14 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture, PictureDetail 
     return it->second.id;
 }
 
-void TextureCache::Prefetch(const std::vector<std::shared_ptr<Texture>>& textures) {
-    std::vector<std::shared_ptr<Texture>> missing;
-    for (const auto& texture : textures) {
-        const auto it = entries_.find(texture.get());
-        if (it == entries_.end() || it->second.owner.lock() != texture)
-            missing.push_back(texture);
-    }
-    prefetch_.Start(missing);
+bool TextureCache::NeedsUpload(const std::shared_ptr<Texture>& texture,
+                               PictureDetail detail) const {
+    if (!texture)
+        return false;
+    const auto it = entries_.find(texture.get());
+    return it == entries_.end() || it->second.owner.lock() != texture ||
+           it->second.revision != texture->revision ||
+           (it->second.reduced && !Reducible(*texture, detail));
 }
 
 std::size_t TextureCache::reduced() const {

@@ -25,9 +25,14 @@ class TextureCache {
     /// The GPU texture of `texture` (the white one for null), uploading it when needed, with at
     /// least the detail that drawing it at `detail` samples.
     GLuint Get(const std::shared_ptr<Texture>& texture, PictureDetail detail = {});
-    /// Starts decoding, on another thread, the pictures among `textures` that are not on the GPU
-    /// yet, so that Get only uploads those whose pixels are ready by then.
-    void Prefetch(const std::vector<std::shared_ptr<Texture>>& textures);
+    /// Whether Get would upload `texture` for drawing at `detail`: not on the GPU yet, changed,
+    /// or on it without the largest level that `detail` samples.
+    bool NeedsUpload(const std::shared_ptr<Texture>& texture, PictureDetail detail) const;
+    /// Starts decoding `textures` on other threads (those that come from a file and are not
+    /// decoded), so that Get only uploads those whose pixels are ready by then.
+    void Prefetch(const std::vector<std::shared_ptr<Texture>>& textures) {
+        prefetch_.Start(textures);
+    }
     /// Ends what Prefetch started, dropping the pixels of pictures that were not asked for.
     void EndPrefetch() { prefetch_.Finish(); }
     /// A 1x1 white texture, for surfaces without a picture.
