@@ -41,7 +41,9 @@ void TableCache::Forget() {
 }
 
 void TableCache::Hide(const MeshDrawList& list, const PixelRect& screen) {
-    Forget();
+    // The memory stays: making it again, the frame that shows the table again (the coin's
+    // first, after the character selection) took a quarter longer.
+    kept_ = false;
     changes_.Compare(list, screen);
 }
 

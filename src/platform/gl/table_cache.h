@@ -43,8 +43,8 @@ class TableCache {
     long Show(const PixelRect& screen, const PixelRect& hidden);
     /// Drops the table and its memory (a screen without a table).
     void Forget();
-    /// Drops the table while a panel hides the table of `list`, but follows its view, so that a
-    /// table shown again as it was hidden is kept from its first frame.
+    /// Drops the table while a panel hides the table of `list`, but keeps its memory and follows
+    /// its view, so that a table shown again as it was hidden is kept from its first frame.
     void Hide(const MeshDrawList& list, const PixelRect& screen);
     /// Where the copy's program is loaded from and kept, when it is built.
     void set_binaries(ProgramBinaries* binaries) { copy_.set_binaries(binaries); }
