@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#if !defined(__linux__) || defined(__ANDROID__)
 #include <SDL.h>
+#endif
 
 namespace fd {
 namespace {
@@ -16,12 +18,22 @@ bool IsFolder(const fs::path& path) {
 }
 
 std::optional<fs::path> ProgramFolder() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Read here rather than asked of SDL, so that a program that opens no window need not
+    // load the windowing library and the forty it brings.
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::nullopt;
+    return program.parent_path();
+#else
     char* base = SDL_GetBasePath();
     if (!base)
         return std::nullopt;
     fs::path folder(base);
     SDL_free(base);
     return folder;
+#endif
 }
 
 std::vector<fs::path> BuildTreeFolders() {
