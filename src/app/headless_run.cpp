@@ -9,7 +9,7 @@
 namespace fd {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kStep = 1.0f / 60;
 
 std::string Stamp(double seconds) {
     char text[32];
@@ -30,7 +30,7 @@ void HeadlessRun::Run(Engine& engine, double seconds, std::ostream& out,
         [&](const std::string& line) { out << Stamp(engine.clock().time()) << line << '\n'; });
     std::string scene;
     while (engine.clock().real_time() + 1e-9 < seconds && !engine.quit_requested()) {
-        engine.Frame(kFrame);
+        engine.Frame(kStep);
         if (engine.active_scene_name() != scene) {
             scene = engine.active_scene_name();
             const auto objects = engine.active_scene()->AllObjects().size();

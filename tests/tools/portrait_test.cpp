@@ -19,7 +19,7 @@ using testing::CountInside;
 using testing::Pixel;
 
 // Half size: the size a card is shown at on a phone, so what passes here can be seen there.
-constexpr float kScale = 0.5f;
+constexpr float kPortraitScale = 0.5f;
 
 CardAttributes PlainCard() {
     CardAttributes card;
@@ -32,8 +32,8 @@ CardAttributes PlainCard() {
 }
 
 Canvas Draw(const CardAttributes& card, int number) {
-    Canvas canvas(static_cast<int>(kCardWidth * kScale), static_cast<int>(kCardHeight * kScale),
-                  kScale);
+    Canvas canvas(static_cast<int>(kCardWidth * kPortraitScale),
+                  static_cast<int>(kCardHeight * kPortraitScale), kPortraitScale);
     DrawPortrait(canvas, card, number, StyleForFolder("default"));
     return canvas;
 }
@@ -158,7 +158,7 @@ TEST_P(PortraitAttribute, ChangesOnlyItsOwnPartOfThePicture) {
         int inAllowed = 0;
         for (const Pixel& p : changed) {
             for (const Box& box : regions.allowed) {
-                if (CountInside({p}, box, kScale) > 0) {
+                if (CountInside({p}, box, kPortraitScale) > 0) {
                     ++inAllowed;
                     break;
                 }
@@ -167,11 +167,11 @@ TEST_P(PortraitAttribute, ChangesOnlyItsOwnPartOfThePicture) {
         EXPECT_EQ(inAllowed, static_cast<int>(changed.size()))
             << "card " << number << ": changes outside the expected part of the picture";
         for (const Box& box : regions.untouched) {
-            EXPECT_EQ(CountInside(changed, box, kScale), 0)
+            EXPECT_EQ(CountInside(changed, box, kPortraitScale), 0)
                 << "card " << number << ": changes where nothing should change";
         }
         for (const Box& box : regions.required) {
-            EXPECT_GE(CountInside(changed, box, kScale), regions.minimum)
+            EXPECT_GE(CountInside(changed, box, kPortraitScale), regions.minimum)
                 << "card " << number << ": change too small to see in its part of the picture";
         }
     }

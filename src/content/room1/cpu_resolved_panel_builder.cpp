@@ -5,11 +5,7 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
-}  // namespace
+namespace {}  // namespace
 
 SceneObject& BuildCpuResolvedPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelCPUResolved", canvas, "Panel", {900, 1320});

@@ -5,11 +5,7 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
-}  // namespace
+namespace {}  // namespace
 
 SceneObject& BuildLeaveMatchPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelExitGame", canvas, "ventana", {860, 700});

@@ -14,8 +14,6 @@
 namespace fd::content {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 // The sound objects are added after the panels, so the switches look them up when tapped.
 void WithSwitches(Scene& scene, const std::function<void(options&)>& action) {
     const std::vector<options*> found = scene.FindComponents<options>();

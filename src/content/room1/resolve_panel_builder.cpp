@@ -6,11 +6,7 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
-}  // namespace
+namespace {}  // namespace
 
 SceneObject& BuildResolvePanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelConfirmResolver", canvas, "ventana", {900, 1320});

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 // In landscape the two characters stand left and right of the badges, over the reward.
 constexpr Vec2 kLandscapeContent{1920, 1180};  // a little taller than a screen, for margins
 

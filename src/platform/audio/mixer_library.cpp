@@ -14,7 +14,7 @@ namespace {
 #ifndef FACEDOWN_MIXER_LINKED
 using late_library::Find;
 
-std::optional<MixerLibrary> Load() {
+std::optional<MixerLibrary> LoadMixer() {
     // Kept loaded for the rest of the run: chunks and the device live as long as the program.
     std::string why;
     void* library = late_library::Open(FACEDOWN_MIXER_LIBRARY, why);
@@ -55,7 +55,7 @@ const MixerLibrary* MixerLibrary::Get() {
         &Mix_Resume,           &Mix_Volume};
     return &linked;
 #else
-    static const std::optional<MixerLibrary> loaded = Load();
+    static const std::optional<MixerLibrary> loaded = LoadMixer();
     return loaded ? &*loaded : nullptr;
 #endif
 }

@@ -12,7 +12,7 @@ namespace {
 #ifndef FACEDOWN_THEORA_LINKED
 using late_library::Find;
 
-std::optional<TheoraLibrary> Load() {
+std::optional<TheoraLibrary> LoadTheora() {
     // Kept loaded for the rest of the run: decoders may be made again at any time.
     std::string why;
     void* library = late_library::Open(FACEDOWN_THEORA_LIBRARY, why);
@@ -49,7 +49,7 @@ const TheoraLibrary* TheoraLibrary::Get() {
                                       &th_decode_ycbcr_out};
     return &linked;
 #else
-    static const std::optional<TheoraLibrary> loaded = Load();  // thread-safe, once
+    static const std::optional<TheoraLibrary> loaded = LoadTheora();  // thread-safe, once
     return loaded ? &*loaded : nullptr;
 #endif
 }

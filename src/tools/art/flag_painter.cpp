@@ -8,8 +8,8 @@
 namespace fd::art {
 namespace {
 
-constexpr float kW = kFlagWidth;
-constexpr float kH = kFlagHeight;
+constexpr float kFlagW = kFlagWidth;
+constexpr float kFlagH = kFlagHeight;
 
 using Clip = std::function<void(const Shape&, Rgba)>;
 
@@ -24,7 +24,8 @@ void Bands(const Clip& fill, const std::vector<Rgba>& colours, const std::vector
         const float from = at / total;
         at += weights[i];
         const float to = at / total;
-        const Box band = vertical ? Box{from * kW, 0, to * kW, kH} : Box{0, from * kH, kW, to * kH};
+        const Box band = vertical ? Box{from * kFlagW, 0, to * kFlagW, kFlagH}
+                                  : Box{0, from * kFlagH, kFlagW, to * kFlagH};
         // A hair of overlap hides the seam between bands.
         fill(RoundedRect(band.Grown(0.5f), 0), colours[i]);
     }
@@ -49,7 +50,7 @@ void Italy(const Clip& fill) {
 void Portugal(const Clip& fill) {
     Bands(fill, {Hex(0x046A38), Hex(0xDA291C)}, {2, 3}, true);
     // The sphere and shield, reduced to what still reads at button size.
-    const Vec2 centre{kW * 0.4f, kH * 0.5f};
+    const Vec2 centre{kFlagW * 0.4f, kFlagH * 0.5f};
     const Rgba gold = Hex(0xFFE000);
     fill(InnerRing(Circle(centre, 31), 6), gold);
     fill(InnerRing(Ellipse(centre, 31, 12), 4), gold);
@@ -63,15 +64,15 @@ void UnionStyle(const Clip& fill) {
     const Rgba blue = Hex(0x012169);
     const Rgba red = Hex(0xC8102E);
     const Rgba white = Hex(0xFFFFFF);
-    fill(RoundedRect({0, 0, kW, kH}, 0), blue);
-    fill(Line({0, 0}, {kW, kH}, kH * 0.2f), white);
-    fill(Line({kW, 0}, {0, kH}, kH * 0.2f), white);
-    fill(Line({0, 0}, {kW, kH}, kH * 0.07f), red);
-    fill(Line({kW, 0}, {0, kH}, kH * 0.07f), red);
-    fill(RoundedRect({kW / 2 - kH / 6, 0, kW / 2 + kH / 6, kH}, 0), white);
-    fill(RoundedRect({0, kH / 3, kW, kH * 2 / 3}, 0), white);
-    fill(RoundedRect({kW / 2 - kH / 10, 0, kW / 2 + kH / 10, kH}, 0), red);
-    fill(RoundedRect({0, kH * 0.4f, kW, kH * 0.6f}, 0), red);
+    fill(RoundedRect({0, 0, kFlagW, kFlagH}, 0), blue);
+    fill(Line({0, 0}, {kFlagW, kFlagH}, kFlagH * 0.2f), white);
+    fill(Line({kFlagW, 0}, {0, kFlagH}, kFlagH * 0.2f), white);
+    fill(Line({0, 0}, {kFlagW, kFlagH}, kFlagH * 0.07f), red);
+    fill(Line({kFlagW, 0}, {0, kFlagH}, kFlagH * 0.07f), red);
+    fill(RoundedRect({kFlagW / 2 - kFlagH / 6, 0, kFlagW / 2 + kFlagH / 6, kFlagH}, 0), white);
+    fill(RoundedRect({0, kFlagH / 3, kFlagW, kFlagH * 2 / 3}, 0), white);
+    fill(RoundedRect({kFlagW / 2 - kFlagH / 10, 0, kFlagW / 2 + kFlagH / 10, kFlagH}, 0), red);
+    fill(RoundedRect({0, kFlagH * 0.4f, kFlagW, kFlagH * 0.6f}, 0), red);
 }
 
 const std::map<std::string, void (*)(const Clip&)>& Painters() {
@@ -94,12 +95,13 @@ bool DrawFlag(Canvas& canvas, const std::string& code) {
     if (it == Painters().end()) {
         return false;
     }
-    const Shape cloth = RoundedRect({0, 0, kW, kH}, 12);
+    const Shape cloth = RoundedRect({0, 0, kFlagW, kFlagH}, 12);
     it->second([&](const Shape& s, Rgba colour) { canvas.Fill(Intersect(s, cloth), colour); });
     // A soft rim and a sheen give the flat cloth a little body.
     canvas.Fill(InnerRing(cloth, 3), Rgba{0, 0, 0, 0.18f});
-    canvas.Fill(Intersect(cloth, Ellipse({kW * 0.3f, -kH * 0.2f}, kW * 0.6f, kH * 0.55f)),
-                Rgba{1, 1, 1, 0.09f});
+    canvas.Fill(
+        Intersect(cloth, Ellipse({kFlagW * 0.3f, -kFlagH * 0.2f}, kFlagW * 0.6f, kFlagH * 0.55f)),
+        Rgba{1, 1, 1, 0.09f});
     return true;
 }
 

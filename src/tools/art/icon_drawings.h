@@ -5,6 +5,9 @@
 // The drawing of each icon, white on transparent in a 128-unit square.
 namespace fd::art::icons {
 
+/// The colour every icon is drawn in.
+inline const Rgba kWhite{1, 1, 1, 1};
+
 /// A question mark.
 void Question(Canvas& c);
 /// A clock with a backwards arrow.

@@ -7,8 +7,6 @@
 namespace fd::art::icons {
 namespace {
 
-const Rgba kWhite{1, 1, 1, 1};
-
 /// The eye shape of two overlapping circles: pointed at the corners, `halfWidth` by `halfHeight`.
 Shape Almond(Vec2 centre, float halfWidth, float halfHeight) {
     // The circles' radius and offset that meet at the corners and reach the given height.

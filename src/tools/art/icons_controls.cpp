@@ -9,8 +9,6 @@
 namespace fd::art::icons {
 namespace {
 
-const Rgba kWhite{1, 1, 1, 1};
-
 /// A solid triangle with its tip at `tip`, pointing along `dir` (unit length).
 Shape ArrowHead(Vec2 tip, Vec2 dir, float length, float halfWidth) {
     const Vec2 base = tip - dir * length;

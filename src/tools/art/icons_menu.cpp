@@ -7,8 +7,6 @@
 namespace fd::art::icons {
 namespace {
 
-const Rgba kWhite{1, 1, 1, 1};
-
 Shape RoundStar(Vec2 centre, float outer) {
     return Grow(art::Star(centre, outer, outer * 0.45f, 5, Deg(-90)), outer * 0.08f);
 }
