@@ -14,11 +14,11 @@ class TextLabel;
 
 namespace fd::content {
 
-/// The game's colours, shared by the menu and the match screen: a deep indigo table, cream
-/// cards, warm buttons.
 /// The anchor at the middle of a panel.
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
 
+/// The game's colours, shared by the menu and the match screen: a deep indigo table, cream
+/// cards, warm buttons.
 namespace theme {
 inline constexpr Color kBackdrop{0.17f, 0.2f, 0.38f, 1};
 inline constexpr Color kCard{0.98f, 0.96f, 0.91f, 1};

@@ -5,7 +5,6 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {}  // namespace
 
 SceneObject& BuildCpuResolvedPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelCPUResolved", canvas, "Panel", {900, 1320});

@@ -5,7 +5,6 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {}  // namespace
 
 SceneObject& BuildLeaveMatchPanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelExitGame", canvas, "ventana", {860, 700});

@@ -6,7 +6,6 @@
 #include "platform/ui/text_label.h"
 
 namespace fd::content {
-namespace {}  // namespace
 
 SceneObject& BuildResolvePanel(Scene& scene, SceneObject& canvas, ControlInterfaz& screen) {
     SceneObject& panel = UiModal(scene, "panelConfirmResolver", canvas, "ventana", {900, 1320});
