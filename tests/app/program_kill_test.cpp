@@ -85,7 +85,7 @@ TEST(ProgramKill, AnsweredChangesSurviveAKillAtAnyCommand) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> commands = Session();
     ASSERT_GT(commands.size(), 20u);
-    testing::TempDir dir;
+    testing::TempDir dir(testing::ScratchPlace::kMemory);
     const std::vector<json> states = ReferenceStates(commands, dir.path() / "reference");
     ASSERT_EQ(states.size(), commands.size() + 1);
     ASSERT_EQ(states.back()["GAMES_DONE"]["int"], 1) << "the session finishes a match";

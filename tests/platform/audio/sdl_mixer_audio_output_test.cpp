@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/log.h"
+#include "support/temp_dir.h"
 
 namespace fd {
 namespace {
@@ -25,10 +26,10 @@ void Put16(std::ofstream& out, std::uint16_t v) {
 }
 
 // A quiet mono tone as a 16-bit WAV file; long enough to outlast any test.
-std::string WriteTone(const std::string& name, int seconds) {
+std::string WriteTone(const std::filesystem::path& folder, const std::string& name, int seconds) {
     constexpr int kRate = 8000;
     const std::uint32_t bytes = static_cast<std::uint32_t>(kRate * seconds * 2);
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = (folder / name).string();
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);
     Put32(out, 36 + bytes);
@@ -55,9 +56,12 @@ struct SdlMixerAudioOutputTest : ::testing::Test {
     AudioClip Clip(const std::string& name) {
         AudioClip clip;
         clip.path = "sounds/" + name;
-        clip.file = WriteTone(name + ".wav", 30);
+        clip.file = WriteTone(dir.path(), name + ".wav", 30);
         return clip;
     }
+
+    // Each test's own: test processes run side by side and would rewrite one another's clips.
+    testing::TempDir dir;
 };
 
 TEST_F(SdlMixerAudioOutputTest, MusicLoopsAndMutesWithoutStopping) {
@@ -112,7 +116,7 @@ TEST_F(SdlMixerAudioOutputTest, EffectsOverlapDecodeOnceAndFollowTheirSourceMute
 TEST_F(SdlMixerAudioOutputTest, MissingOrBrokenClipIsLoggedOnceAndSkipped) {
     SdlMixerAudioOutput audio;
     ASSERT_TRUE(audio.is_open());
-    const std::string broken = ::testing::TempDir() + "broken.wav";
+    const std::string broken = (dir.path() / "broken.wav").string();
     std::ofstream(broken) << "not a sound";
     for (const std::string& file : {std::string("/nonexistent/x.wav"), broken, std::string()}) {
         AudioClip clip{"sounds/bad", file, nullptr};

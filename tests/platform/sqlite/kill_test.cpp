@@ -76,7 +76,7 @@ std::string FirstMismatch(SettingsStore& store, const std::vector<test::Settings
 }
 
 TEST(SqliteSettingsStoreKill, AcknowledgedWritesSurviveKillsAtRandomMoments) {
-    test::TempDir dir;
+    test::TempDir dir(testing::ScratchPlace::kMemory);
     const fs::path db = dir / "settings.db";
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> writes_before_kill(0, kMostWritesBeforeKill);

@@ -8,9 +8,8 @@
 
 namespace fd::test {
 
-TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "facedown-test-XXXXXX").string();
+TempDir::TempDir(testing::ScratchPlace place) {
+    std::string pattern = (testing::ScratchRoot(place) / "facedown-test-XXXXXX").string();
     if (mkdtemp(pattern.data()))
         path_ = pattern;
 }

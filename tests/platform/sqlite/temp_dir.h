@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace fd::test {
 
-/// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+/// A fresh folder under the scratch root of its place, removed with everything in it at the end.
 class TempDir {
   public:
-    TempDir();
+    explicit TempDir(testing::ScratchPlace place = testing::ScratchPlace::kDisk);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
