@@ -6,6 +6,7 @@
 #include "content/host/desktop_host.h"
 #include "platform/audio/sdl_mixer_audio_output.h"
 #include "platform/device/sdl_device.h"
+#include "platform/sdl/gl_driver_preload.h"
 #include "platform/sqlite/data_dir.h"
 
 namespace fd {
@@ -40,7 +41,11 @@ WindowOptions WindowOptionsOf(const LaunchOptions& o) {
 
 std::unique_ptr<WindowedGame> WindowedGame::Open(const LaunchOptions& options, std::string* error) {
     std::unique_ptr<WindowedGame> game(new WindowedGame());
-    game->window_ = SdlWindow::Open(WindowOptionsOf(options), error);
+    {
+        // Loaded while SDL connects to the display; the window's GL libraries then find it.
+        const GlDriverPreload driver;
+        game->window_ = SdlWindow::Open(WindowOptionsOf(options), error);
+    }
     if (!game->window_)
         return nullptr;
     auto renderer = GlRenderer::Create(ProgramFileOf(options));
