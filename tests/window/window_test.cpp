@@ -98,11 +98,41 @@ TEST_F(WindowTest, ManyCardsCostOneDrawCallEachAndOnlyThePictureBindsThatDiffer)
     EXPECT_LE(stats.texture_binds, 8);
     EXPECT_LE(stats.vertex_array_binds, 3);
     // Each mesh program once (the boxes', and the cards' that picks a picture by face), as
-    // the near-to-far order groups them here; of the interface's, the rounded one for the
-    // panels' corners, the plain one for their rims and middles (the faded quad drawn after
-    // the text joins the rims' run), and the glyphs'.
-    EXPECT_EQ(stats.program_binds, 5);
+    // the near-to-far order groups them here; of the interface's, on this launch frame, the
+    // rounded one for the panels' corners and the textured one for the rest.
+    EXPECT_EQ(stats.program_binds, 4);
     EXPECT_LE(stats.draw_calls, stats.meshes + 4);
+    // The next frame shows the table as kept, and draws the interface with the rounded program,
+    // the plain one for the rims and middles (the faded quad drawn after the text joins the
+    // rims' run), and the glyphs'.
+    Capture();
+    EXPECT_EQ(stats.meshes_shaded, 0);
+    EXPECT_EQ(stats.program_binds, 3);
+}
+
+// The launch frame draws plain quads and glyphs with the picture program, so that the driver
+// builds less before the first picture; the game then draws the same picture with every program
+// by itself, and a still scene after that is not drawn again.
+TEST_F(WindowTest, TheLaunchFrameIsDrawnAgainByItselfWithEveryProgramAndLooksTheSame) {
+    Open();
+    if (IsSkipped())
+        return;
+    renderer->set_always_draw(false);
+    engine->RegisterScene("test", [](Scene& s) { testing::BuildTestScene(s, [] {}); });
+    engine->LoadScene("test");
+    ScreenPicture launch;
+    loop->Step(0, &launch);
+    ASSERT_TRUE(renderer->drew_last_frame());
+    loop->Step(0);
+    EXPECT_TRUE(renderer->drew_last_frame()) << "drawn again though nothing changed";
+    loop->Step(0);
+    EXPECT_FALSE(renderer->drew_last_frame());
+    const ScreenPicture next = Capture();
+    // The row-by-row code that fills plain quads and glyphs blends in eight bits, the general
+    // one in floating point.
+    const testing::PictureDifference d = testing::Difference(launch, next);
+    EXPECT_LE(d.largest, 4) << d.pixels << " pixels differ";
+    EXPECT_GT(testing::DistinctColours(launch), 8);
 }
 
 TEST_F(WindowTest, AnOpaqueFullScreenPanelHidesTheTableWhichIsThenNotDrawn) {

@@ -140,7 +140,12 @@ void GlRenderer::Draw(const PixelRect& screen) {
             table_.Forget();
         PrefetchPictures(screen, nullptr);
     }
+    const bool launch_frame = ui_pass_->launch_frame();
     ui_pass_->Draw(ui_, textures_, size, stats_);
+    // The launch frame's picture is drawn once more, soon after, with every program: the first
+    // touch then finds them built.
+    if (launch_frame && !ui_pass_->launch_frame())
+        redraw_requested_ = true;
     textures_.EndPrefetch();
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % kSweepEvery == 0)

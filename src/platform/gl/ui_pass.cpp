@@ -401,12 +401,23 @@ bool UiPass::GlyphsAlone(const UiBatch& batch) {
     return batch.glyph_atlas && batch.shade == UiShade::Textured;
 }
 
-int UiPass::QuadsPerDraw(const UiBatch& batch) {
-    return GlyphsAlone(batch) ? kGlyphQuadsPerDraw : kQuadsPerDraw[static_cast<int>(batch.shade)];
+// The launch frame draws plain and glyph runs with the textured program, which fills them
+// alike: the driver builds code for each program's set of inputs at its first draw, and two
+// programs show the first picture sooner than four.
+UiShade UiPass::DrawnShade(const UiBatch& batch) const {
+    return launch_frame_ && batch.shade != UiShade::Rounded ? UiShade::Textured : batch.shade;
+}
+
+int UiPass::QuadsPerDraw(const UiBatch& batch) const {
+    if (GlyphsAlone(batch) && !launch_frame_)
+        return kGlyphQuadsPerDraw;
+    return kQuadsPerDraw[static_cast<int>(DrawnShade(batch))];
 }
 
 ShaderProgram& UiPass::ProgramFor(const UiBatch& batch) {
-    return GlyphsAlone(batch) ? glyph_program_ : programs_[static_cast<int>(batch.shade)];
+    if (GlyphsAlone(batch) && !launch_frame_)
+        return glyph_program_;
+    return programs_[static_cast<int>(DrawnShade(batch))];
 }
 
 void UiPass::SetBlend(Blend blend, DrawState& state) {
@@ -448,7 +459,7 @@ void UiPass::DrawRun(const UiBatch& batch, int first, int count, TextureCache& t
     UseProgram(ProgramFor(batch), state, stats);
     // A program that samples gets a picture even where it draws none (the white one): the
     // driver builds its code for each kind of texture bound, and the glyphs' is another.
-    if (batch.shade != UiShade::Flat)
+    if (DrawnShade(batch) != UiShade::Flat)
         BindTexture(batch.glyph_atlas ? atlas_texture_ : textures.Get(batch.texture, batch.detail),
                     state, stats);
     DrawQuads(first, count, QuadsPerDraw(batch));
@@ -538,6 +549,7 @@ void UiPass::Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 scree
         }
     }
     FlushCopies(open, state, stats);
+    launch_frame_ = false;
     stats.ui_quads += geometry.quads();
     stats.ui_pixels += geometry.covered_pixels();
     glBindVertexArray(0);

@@ -34,6 +34,9 @@ class UiPass {
     /// Draws `geometry`, as prepared, on a screen of `screen_size` pixels (the current viewport).
     void Draw(const UiGeometry& geometry, TextureCache& textures, Vec2 screen_size,
               FrameStats& stats);
+    /// Whether the next frame drawn is the first, which draws with fewer programs; its picture
+    /// is the others' within a few levels of a colour.
+    bool launch_frame() const { return launch_frame_; }
     /// Whether still picture runs are drawn from kept copies (on by default).
     void set_copy_pictures(bool copy) { copies_.set_enabled(copy); }
 
@@ -41,7 +44,8 @@ class UiPass {
     void UploadAtlas(GlyphAtlas& atlas);
     void UploadAtlasRows(const GlyphAtlas& atlas, int begin, int end);
     static bool GlyphsAlone(const UiBatch& batch);
-    static int QuadsPerDraw(const UiBatch& batch);
+    UiShade DrawnShade(const UiBatch& batch) const;
+    int QuadsPerDraw(const UiBatch& batch) const;
     ShaderProgram& ProgramFor(const UiBatch& batch);
     void SetScreenSize(Vec2 screen_size);
     static void SetTarget(ShaderProgram& program, Vec2 size, Vec2 offset);
@@ -88,6 +92,7 @@ class UiPass {
     GLuint paint_buffer_ = 0;
     int quads_ = 0;  // prepared for this frame
     bool ready_ = false;
+    bool launch_frame_ = true;
     GLuint vao_ = 0;
     GLuint vertex_buffer_ = 0;
     GLuint index_buffer_ = 0;

@@ -106,6 +106,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     // SDL 2 reads the window's class from the environment; a value the player set stays.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", asked.window_class.c_str(), 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", asked.window_class.c_str(), 0);
+#if defined(__unix__)
+    // The game takes no typed text: the display's input method reads an empty table of compose
+    // sequences rather than the locale's (thousands, a character at a time: a tenth of the
+    // launch). A table the player names stays.
+    SDL_setenv("XCOMPOSEFILE", kNoComposeTable, 0);
+#endif
     [[maybe_unused]] const SystemAllocations system;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("no display");
