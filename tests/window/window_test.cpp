@@ -125,7 +125,9 @@ TEST_F(WindowTest, TheLaunchFrameIsDrawnAgainByItselfWithEveryProgramAndLooksThe
     ASSERT_TRUE(renderer->drew_last_frame());
     loop->Step(0);
     EXPECT_TRUE(renderer->drew_last_frame()) << "drawn again though nothing changed";
-    loop->Step(0);
+    // Then it settles, once the new window's late events (shown, exposed) have had their frames.
+    for (int frame = 0; frame < 30 && renderer->drew_last_frame(); ++frame)
+        loop->Step(0);
     EXPECT_FALSE(renderer->drew_last_frame());
     const ScreenPicture next = Capture();
     // The row-by-row code that fills plain quads and glyphs blends in eight bits, the general
