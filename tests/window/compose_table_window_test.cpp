@@ -1,7 +1,7 @@
 #include <cstdlib>
-#include <optional>
 #include <string>
 
+#include "scoped_variable.h"
 #include "window_harness.h"
 
 // Xlib's macros (None, Bool, Status) clash with test framework names, so it comes last.
@@ -13,57 +13,28 @@
 namespace fd {
 namespace {
 
-// Sets or clears a variable for one test, and puts back what was there.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* was = std::getenv(name))
-            was_ = was;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (was_)
-            setenv(name_, was_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> was_;
-};
-
 using ComposeTableTest = testing::WindowHarness;
 
-TEST_F(ComposeTableTest, TheWindowLeavesTheComposeTableUnreadUnlessThePlayerNamesOne) {
-    struct Case {
-        const char* set;
-        std::string read;
-    };
-    const Case cases[] = {{nullptr, kNoComposeTable},
-                          {"/home/player/.XCompose", "/home/player/.XCompose"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.set ? c.set : "unset");
-        const ScopedVariable variable("XCOMPOSEFILE", c.set);
+// The empty table is for the game's own connection: programs it starts later (the browser)
+// find the environment as the player left it.
+TEST_F(ComposeTableTest, OpeningTheWindowLeavesTheEnvironmentAsItWas) {
+    for (const char* before : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
+        SCOPED_TRACE(before ? before : "unset");
+        const testing::ScopedVariable variable("XCOMPOSEFILE", before);
         WindowOptions options;
         options.hidden = true;
         std::string error;
         const auto window = SdlWindow::Open(options, &error);
         if (!window)
             GTEST_SKIP() << "no display: " << error;
-        const char* read = std::getenv("XCOMPOSEFILE");
-        EXPECT_EQ(read ? std::string(read) : "", c.read);
+        const char* after = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(after ? std::string(after) : "unset", before ? std::string(before) : "unset");
     }
 }
 
 // The input method then composes nothing, but it must still pass keys and their text on.
 TEST_F(ComposeTableTest, AKeyPressedOnTheDisplayStillReachesTheGameWithItsText) {
-    const ScopedVariable variable("XCOMPOSEFILE", nullptr);
+    const testing::ScopedVariable variable("XCOMPOSEFILE", nullptr);
     Open(270, 585);
     if (IsSkipped())
         return;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/log.h"
+#include "platform/sdl/empty_compose_table.h"
 #include "platform/sdl/window_placement.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -84,6 +85,12 @@ WindowPlacement Place(const WindowOptions& o) {
     return p;
 }
 
+// SDL's video, which opens the display's input method.
+bool InitVideo() {
+    [[maybe_unused]] const EmptyComposeTable compose;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 }  // namespace
 
 bool IsVisibleVideoDriver(const char* driver, const char* requested) {
@@ -106,14 +113,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& asked, std::stri
     // SDL 2 reads the window's class from the environment; a value the player set stays.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", asked.window_class.c_str(), 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", asked.window_class.c_str(), 0);
-#if defined(__unix__)
-    // The game takes no typed text: the display's input method reads an empty table of compose
-    // sequences rather than the locale's (thousands, a character at a time: a tenth of the
-    // launch). A table the player names stays.
-    SDL_setenv("XCOMPOSEFILE", kNoComposeTable, 0);
-#endif
     [[maybe_unused]] const SystemAllocations system;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (!InitVideo())
         return fail("no display");
     if (!IsVisibleVideoDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
         SDL_SetError("only SDL's invisible %s driver is available", SDL_GetCurrentVideoDriver());

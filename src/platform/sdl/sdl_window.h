@@ -24,10 +24,6 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-/// The compose table the window's input method reads unless the player names one in
-/// XCOMPOSEFILE: none, as the game takes no typed text.
-inline constexpr const char* kNoComposeTable = "/dev/null";
-
 /// Whether SDL's video driver `driver` shows the player anything: SDL falls back to its
 /// invisible "offscreen" driver when there is no display, which is only wanted when asked for
 /// by name in `requested` (the SDL_VIDEODRIVER variable; null when unset).
