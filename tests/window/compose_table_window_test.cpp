@@ -15,22 +15,35 @@ namespace {
 
 using ComposeTableTest = testing::WindowHarness;
 
+struct EnvironmentCase {
+    const char* name;
+    const char* before;  // null: unset
+};
+
+const EnvironmentCase kEnvironments[] = {{"unset", nullptr},
+                                         {"playersTable", "/home/player/.XCompose"}};
+
+// One window a process: Xvfb resets itself when its last client leaves, and a second window
+// opened then may find no display.
+struct ComposeEnvironmentTest : ::testing::TestWithParam<EnvironmentCase> {};
+
 // The empty table is for the game's own connection: programs it starts later (the browser)
 // find the environment as the player left it.
-TEST_F(ComposeTableTest, OpeningTheWindowLeavesTheEnvironmentAsItWas) {
-    for (const char* before : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
-        SCOPED_TRACE(before ? before : "unset");
-        const testing::ScopedVariable variable("XCOMPOSEFILE", before);
-        WindowOptions options;
-        options.hidden = true;
-        std::string error;
-        const auto window = SdlWindow::Open(options, &error);
-        if (!window)
-            GTEST_SKIP() << "no display: " << error;
-        const char* after = std::getenv("XCOMPOSEFILE");
-        EXPECT_EQ(after ? std::string(after) : "unset", before ? std::string(before) : "unset");
-    }
+TEST_P(ComposeEnvironmentTest, OpeningTheWindowLeavesTheEnvironmentAsItWas) {
+    const char* before = GetParam().before;
+    const testing::ScopedVariable variable("XCOMPOSEFILE", before);
+    WindowOptions options;
+    options.hidden = true;
+    std::string error;
+    const auto window = SdlWindow::Open(options, &error);
+    if (!window)
+        GTEST_SKIP() << "no display: " << error;
+    const char* after = std::getenv("XCOMPOSEFILE");
+    EXPECT_EQ(after ? std::string(after) : "unset", before ? std::string(before) : "unset");
 }
+
+INSTANTIATE_TEST_SUITE_P(Environments, ComposeEnvironmentTest, ::testing::ValuesIn(kEnvironments),
+                         [](const auto& shown) { return std::string(shown.param.name); });
 
 // The input method then composes nothing, but it must still pass keys and their text on.
 TEST_F(ComposeTableTest, AKeyPressedOnTheDisplayStillReachesTheGameWithItsText) {
@@ -39,10 +52,9 @@ TEST_F(ComposeTableTest, AKeyPressedOnTheDisplayStillReachesTheGameWithItsText) 
     if (IsSkipped())
         return;
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window->native(), &info)) << SDL_GetError();
-    if (info.subsystem != SDL_SYSWM_X11)
-        GTEST_SKIP() << "keys are only sent to an X11 window";
+    RequireX11(info, "sending a key");
+    if (IsSkipped() || HasFailure())
+        return;
     Display* display = info.info.x11.display;
     XKeyEvent key{};
     key.type = KeyPress;

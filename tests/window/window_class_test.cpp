@@ -32,10 +32,9 @@ TEST_F(WindowClassTest, TheWindowsClassIsTheOneTheDesktopEntryNames) {
     if (IsSkipped())
         return;
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window->native(), &info)) << SDL_GetError();
-    if (info.subsystem != SDL_SYSWM_X11)
-        GTEST_SKIP() << "the class is only read back from an X11 window";
+    RequireX11(info, "reading the class back");
+    if (IsSkipped() || HasFailure())
+        return;
     XClassHint hint{};
     ASSERT_NE(XGetClassHint(info.info.x11.display, info.info.x11.window, &hint), 0);
     const std::string name = hint.res_name ? hint.res_name : "";

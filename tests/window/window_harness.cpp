@@ -8,6 +8,9 @@
 #include "platform/scene.h"
 #include "platform/ui/canvas_layout.h"
 
+// Xlib's macros (None, Bool, Status) clash with test framework names, so it comes last.
+#include <SDL_syswm.h>
+
 namespace fd::testing {
 
 void WindowHarness::Open(int width, int height) {
@@ -83,6 +86,13 @@ std::filesystem::path WindowHarness::Save(const ScreenPicture& picture,
     EXPECT_TRUE(WritePng(file, picture));
     std::cout << "screenshot: " << file.string() << '\n';
     return file;
+}
+
+void WindowHarness::RequireX11(SDL_SysWMinfo& info, const char* what) {
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window->native(), &info)) << SDL_GetError();
+    if (info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << what << " needs an X11 window";
 }
 
 void WindowHarness::TearDown() {

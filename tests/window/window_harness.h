@@ -11,6 +11,8 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_loop.h"
 
+struct SDL_SysWMinfo;
+
 namespace fd::testing {
 
 /// A real window with the GL renderer and an engine running in it. Tests that use it skip
@@ -37,6 +39,9 @@ struct WindowHarness : ::testing::Test {
     void ClickAt(Vec2 screen_point);
     /// A click at the centre of the widget at `path`, where the layout draws it.
     void Click(const std::string& path) { ClickAt(CentreOf(path)); }
+    /// Fills `info` with the open window's system details; skips the test, saying that `what`
+    /// needs an X11 window, where it is not one (and fails it where SDL cannot tell).
+    void RequireX11(SDL_SysWMinfo& info, const char* what);
     /// Saves a picture beside the test build and prints where.
     std::filesystem::path Save(const ScreenPicture& picture, const std::string& name) const;
 
