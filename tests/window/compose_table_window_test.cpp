@@ -48,11 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Environments, ComposeEnvironmentTest, ::testing::Values
 // The input method then composes nothing, but it must still pass keys and their text on.
 TEST_F(ComposeTableTest, AKeyPressedOnTheDisplayStillReachesTheGameWithItsText) {
     const testing::ScopedVariable variable("XCOMPOSEFILE", nullptr);
-    Open(270, 585);
-    if (IsSkipped())
-        return;
     SDL_SysWMinfo info;
-    RequireX11(info, "sending a key");
+    OpenX11(info, "sending a key");
     if (IsSkipped() || HasFailure())
         return;
     Display* display = info.info.x11.display;

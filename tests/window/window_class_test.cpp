@@ -28,11 +28,8 @@ using WindowClassTest = testing::WindowHarness;
 TEST_F(WindowClassTest, TheWindowsClassIsTheOneTheDesktopEntryNames) {
     const std::string expected = DesktopEntryValue("StartupWMClass");
     ASSERT_FALSE(expected.empty()) << "no StartupWMClass in " << FACEDOWN_DESKTOP_FILE;
-    Open(270, 585);
-    if (IsSkipped())
-        return;
     SDL_SysWMinfo info;
-    RequireX11(info, "reading the class back");
+    OpenX11(info, "reading the class back");
     if (IsSkipped() || HasFailure())
         return;
     XClassHint hint{};

@@ -88,7 +88,10 @@ std::filesystem::path WindowHarness::Save(const ScreenPicture& picture,
     return file;
 }
 
-void WindowHarness::RequireX11(SDL_SysWMinfo& info, const char* what) {
+void WindowHarness::OpenX11(SDL_SysWMinfo& info, const char* what) {
+    Open(270, 585);
+    if (IsSkipped())
+        return;
     SDL_VERSION(&info.version);
     ASSERT_TRUE(SDL_GetWindowWMInfo(window->native(), &info)) << SDL_GetError();
     if (info.subsystem != SDL_SYSWM_X11)

@@ -39,9 +39,10 @@ struct WindowHarness : ::testing::Test {
     void ClickAt(Vec2 screen_point);
     /// A click at the centre of the widget at `path`, where the layout draws it.
     void Click(const std::string& path) { ClickAt(CentreOf(path)); }
-    /// Fills `info` with the open window's system details; skips the test, saying that `what`
-    /// needs an X11 window, where it is not one (and fails it where SDL cannot tell).
-    void RequireX11(SDL_SysWMinfo& info, const char* what);
+    /// Opens a small window and fills `info` with its system details; skips the test where there
+    /// is no display or, saying that `what` needs one, no X11 window (and fails it where SDL
+    /// cannot tell).
+    void OpenX11(SDL_SysWMinfo& info, const char* what);
     /// Saves a picture beside the test build and prints where.
     std::filesystem::path Save(const ScreenPicture& picture, const std::string& name) const;
 

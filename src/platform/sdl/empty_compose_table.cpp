@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <SDL.h>
-
 namespace fd {
 namespace {
 
@@ -13,9 +11,8 @@ constexpr const char* kVariable = "XCOMPOSEFILE";
 
 EmptyComposeTable::EmptyComposeTable() {
 #if defined(__unix__)
-    if (SDL_getenv(kVariable))
-        return;
-    set_ = SDL_setenv(kVariable, kFile, 0) == 0;
+    if (!std::getenv(kVariable))
+        set_ = setenv(kVariable, kFile, 0) == 0;
 #endif
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace fd {
 
 /// While alive, points the display's input method at an empty table of compose sequences
