@@ -8,6 +8,9 @@
 namespace fd {
 namespace {
 
+// The light that depends on the normal alone (the sky-to-ground ambient and the key light) is
+// worked out per vertex: every face but the coin's rim is flat, so it is the same over the face,
+// and the software rasteriser is spared it for each pixel.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -16,14 +19,23 @@ layout(location = 3) in float a_face;
 uniform mat4 u_view_projection;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
+uniform mediump vec3 u_light_direction;
 out vec3 v_world;
 out vec3 v_normal;
+out vec3 v_light;
 out vec2 v_uv;
 flat out float v_face;
+const vec3 kKey = vec3(0.46, 0.45, 0.43);
+const vec3 kSky = vec3(0.47, 0.48, 0.52);
+const vec3 kGround = vec3(0.30, 0.28, 0.27);
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
+    vec3 n = normalize(u_normal_matrix * a_normal);
+    // Wrapped diffuse keeps the shadow side soft instead of black.
+    float key = clamp(dot(n, -u_light_direction) * 0.5 + 0.5, 0.0, 1.0);
+    v_light = mix(kGround, kSky, n.y * 0.5 + 0.5) + kKey * key * key;
     v_world = world.xyz;
-    v_normal = u_normal_matrix * a_normal;
+    v_normal = n;
     v_uv = a_uv;
     v_face = a_face;
     gl_Position = u_view_projection * world;
@@ -36,6 +48,7 @@ constexpr const char* kFragmentShader = R"(
 precision mediump float;
 in vec3 v_world;
 in vec3 v_normal;
+in vec3 v_light;
 in vec2 v_uv;
 flat in float v_face;
 uniform sampler2D u_main;
@@ -45,10 +58,7 @@ uniform float u_lit;
 uniform vec3 u_light_direction;
 uniform vec3 u_camera_position;
 out vec4 o_color;
-const vec3 kKey = vec3(0.46, 0.45, 0.43);
 const vec3 kFill = vec3(0.26, 0.27, 0.30);
-const vec3 kSky = vec3(0.47, 0.48, 0.52);
-const vec3 kGround = vec3(0.30, 0.28, 0.27);
 void main() {
     vec4 albedo = u_color;
 #ifdef BOTH_SIDES
@@ -62,15 +72,21 @@ void main() {
 #else
     albedo *= texture(u_main, v_uv);
 #endif
-    vec3 n = normalize(v_normal);
+    // Unit at the vertices; between the coin's rim vertices a hair shorter, which no pixel shows.
+    vec3 n = v_normal;
     vec3 to_eye = normalize(u_camera_position - v_world);
-    // Wrapped diffuse keeps the shadow side soft instead of black.
-    float key = clamp(dot(n, -u_light_direction) * 0.5 + 0.5, 0.0, 1.0);
     float fill = clamp(dot(n, to_eye) * 0.5 + 0.5, 0.0, 1.0);
-    vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5);
     vec3 half_way = normalize(to_eye - u_light_direction);
-    float shine = pow(max(dot(n, half_way), 0.0), 40.0) * 0.08;
-    vec3 light = ambient + kKey * key * key + kFill * fill * fill;
+    // The 40th power by squaring: the driver's pow() calls the C library's log2 and exp2 for
+    // every pixel, the dearest part of the shading.
+    float s1 = max(dot(n, half_way), 0.0);
+    float s2 = s1 * s1;
+    float s4 = s2 * s2;
+    float s8 = s4 * s4;
+    float s16 = s8 * s8;
+    float s32 = s16 * s16;
+    float shine = s32 * s8 * 0.08;
+    vec3 light = v_light + kFill * fill * fill;
     vec3 shaded = albedo.rgb * light + vec3(shine);
     o_color = vec4(mix(albedo.rgb, shaded, u_lit), albedo.a);
 }
