@@ -19,6 +19,7 @@ layout(location = 3) in float a_face;
 uniform mat4 u_view_projection;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
+// Of the fragment shader's precision, which a uniform both stages declare must share.
 uniform mediump vec3 u_light_direction;
 out vec3 v_world;
 out vec3 v_normal;
