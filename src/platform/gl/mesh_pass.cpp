@@ -78,8 +78,8 @@ void main() {
     vec3 to_eye = normalize(u_camera_position - v_world);
     float fill = clamp(dot(n, to_eye) * 0.5 + 0.5, 0.0, 1.0);
     vec3 half_way = normalize(to_eye - u_light_direction);
-    // The 40th power by squaring: the driver's pow() calls the C library's log2 and exp2 for
-    // every pixel, the dearest part of the shading.
+    // The 40th power by squaring: the software driver's pow() calls the C library's log2 and
+    // exp2 for every pixel, a tenth of the glide's instructions.
     float s1 = max(dot(n, half_way), 0.0);
     float s2 = s1 * s1;
     float s4 = s2 * s2;
