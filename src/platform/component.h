@@ -165,4 +165,17 @@ class Component {
     std::vector<MethodName> method_names_;
 };
 
+/// The component as a `T`, or null when it is not one. A final type is known by its exact type,
+/// cheaper to compare than a cast that walks the class tree: the interface layout looks for its
+/// components on every shown widget, and for the canvases among all the scene's, each frame.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        const Component& component = *c;
+        return typeid(component) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 }  // namespace fd

@@ -56,7 +56,7 @@ class Scene {
             if (object->destroyed())
                 continue;
             for (const auto& c : object->components()) {
-                if (auto* typed = dynamic_cast<T*>(c.get()))
+                if (T* typed = ComponentAs<T>(c.get()))
                     found.push_back(typed);
             }
         }

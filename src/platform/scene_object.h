@@ -61,7 +61,7 @@ class SceneObject {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()))
+            if (T* typed = ComponentAs<T>(c.get()))
                 return typed;
         }
         return nullptr;

@@ -5,7 +5,7 @@
 namespace fd {
 
 /// Multiplies the opacity of every widget below it, and can make them ignore taps.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   public:
     const char* type_name() const override { return "CanvasGroup"; }
     nlohmann::json Fields() const override {

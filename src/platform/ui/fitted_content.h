@@ -10,7 +10,7 @@ namespace fd {
 /// never grown. The widget itself keeps its rectangle, so a full-screen panel dims the whole
 /// screen while its contents stay whole on a short one. Landscape values apply while the screen
 /// is wider than tall.
-class FittedContent : public Component {
+class FittedContent final : public Component {
   public:
     const char* type_name() const override { return "FittedContent"; }
     nlohmann::json Fields() const override {

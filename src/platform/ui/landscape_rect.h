@@ -7,7 +7,7 @@ namespace fd {
 
 /// Where its widget sits while the screen is wider than tall, in the terms of a rectangle
 /// transform; the widget's rectangle transform holds its upright place.
-class LandscapeRect : public Component {
+class LandscapeRect final : public Component {
   public:
     const char* type_name() const override { return "LandscapeRect"; }
     nlohmann::json Fields() const override {

@@ -7,7 +7,7 @@ namespace fd {
 
 /// A rectangle in the parent's rectangle: anchors as fractions of the parent, an offset and a
 /// size in canvas units (y up, origin at the bottom left), and a pivot as a fraction of itself.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     const char* type_name() const override { return "RectTransform"; }
     nlohmann::json Fields() const override {
