@@ -4,7 +4,9 @@
 // confetti and the gifts panel. Also prints draw calls and the process's peak memory. With
 // `--screenshots DIR` it saves one picture of each phase there, the same on every run; with
 // `--no-picture-copies` still interface pictures are drawn every frame instead of copied; with
-// `--spread-driver-threads` the software renderer's threads get a core each (driver_threads.h).
+// `--spread-driver-threads` the software renderer's threads get a core each (driver_threads.h);
+// with `--frames` every frame's time and what the renderer did in it go to stderr, to tell a
+// phase's dear frames by their content.
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 #include "content/game_scenes.h"
 #include "driver_threads.h"
 #include "frame_samples.h"
+#include "platform/gl/frame_stats.h"
 #include "platform/gl/png_file.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
@@ -75,8 +78,17 @@ double CpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// One line a frame: "frame PHASE I MS" and the renderer's counts for it.
+void PrintFrame(const Phase& phase, int i, double ms, const fd::FrameStats& s) {
+    std::fprintf(stderr,
+                 "frame %s %d %.2f draw_calls %d meshes_shaded %d table_reused %d table_redrawn "
+                 "%d table_copied %d ui_quads %d ui_pixels %.0f picture_copies %d\n",
+                 phase.name, i, ms, s.draw_calls, s.meshes_shaded, s.table_reused ? 1 : 0,
+                 s.table_redrawn, s.table_copied, s.ui_quads, s.ui_pixels, s.picture_copies);
+}
+
 void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem::path& shots,
-               DrawCalls& calls) {
+               bool each_frame, DrawCalls& calls) {
     fd::bench::FrameSamples samples;
     const double cpu_before = CpuMilliseconds();
     for (int i = 0; i < phase.frames; ++i) {
@@ -85,9 +97,12 @@ void TimePhase(fd::WindowedGame& game, const Phase& phase, const std::filesystem
         const auto start = std::chrono::steady_clock::now();
         game.loop().Step(kFrame, shoot ? &picture : nullptr);
         glFinish();
-        samples.Add(
+        const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+                .count();
+        samples.Add(ms);
+        if (each_frame)
+            PrintFrame(phase, i, ms, game.renderer().stats());
         calls.total += game.renderer().stats().draw_calls;
         calls.most = std::max<long>(calls.most, game.renderer().stats().draw_calls);
         ++calls.frames;
@@ -109,12 +124,15 @@ double PeakMegabytes() {
 int main(int argc, char** argv) {
     std::filesystem::path shots;
     bool copies = true;
+    bool each_frame = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshots" && i + 1 < argc)
             shots = argv[++i];
         else if (arg == "--no-picture-copies")
             copies = false;
+        else if (arg == "--frames")
+            each_frame = true;
     }
     fd::InstallSettings(std::make_unique<fd::MemorySettingsStore>());
     std::string error;
@@ -140,7 +158,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "frame_phases: phase %s did not start\n", phase.name);
             return 1;
         }
-        TimePhase(*game, phase, shots, calls);
+        TimePhase(*game, phase, shots, each_frame, calls);
         std::printf("peak memory after %s: %.1f MB\n", phase.name, PeakMegabytes());
         if (std::string(phase.name) == "result")
             match_peak = PeakMegabytes();
