@@ -5,14 +5,14 @@
 # R is V / F (for start-up, the median of the runs' own ratios) and must be at most G. Figures with an absolute goal have floor 1 (their unit), so
 # R is V itself. Exits 1 when any ratio misses its goal.
 #   --cores N   run everything on N pinned cores, the software renderer with N threads (default 5)
-#   --rounds N  turns of floor and game for the frame times (default 3)
+#   --rounds N  turns of floor and game for the frame times (default 5)
 #   --spread-driver-threads  the frame programs give each of the software renderer's threads a
 #               core of its own (see driver_threads.h); by default the system places them
 # Needs a display; runs itself under Xvfb when there is none.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cores=5
-rounds=3
+rounds=5
 spread=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -82,24 +82,49 @@ figure startup_ms "$game" "$clear" "$start_goal" "$ratio"
 
 echo "== frame time at 540x1170, floor and game in turns"
 for round in $(seq "$rounds"); do
-    pinned "$bin/frame_floor" "${spread[@]}" 2>/dev/null |
+    pinned "$bin/frame_floor" --frames "${spread[@]}" 2>"$data/floor_frames$round" |
         awk '/floor frame/ {print $4, $7}' >>"$data/floor"
-    pinned "$bin/frame_phases" "${spread[@]}" 2>/dev/null | tee "$data/phases$round" |
-        awk '/^phase/ {sub(":", "", $2); print $2, $4, $7}' >>"$data/frames"
+    pinned "$bin/frame_phases" --frames "${spread[@]}" 2>"$data/phase_frames$round" |
+        tee "$data/phases$round" | awk '/^phase/ {sub(":", "", $2); print $2, $4, $7}' >>"$data/frames"
 done
 cat "$data/phases1" | grep -v '^phase'
-floor=$(cut -d' ' -f1 "$data/floor" | median)
-floor_p99=$(cut -d' ' -f2 "$data/floor" | median)
+# Every round draws the same pictures, frame for frame, so each frame's time is taken as its
+# median over the rounds: a spell in which the machine runs the program at half speed (they
+# last a few frames and come at any time) then moves a frame only when it strikes most rounds
+# at that frame, while a frame that costs more for what it draws costs more in every round.
+# Prints "NAME I MS" for each frame of each stretch.
+frame_medians() {
+    awk '$1 == "frame" {print $2, $3, $4}' "$@" | sort -k1,1 -k2,2n -k3,3g | awk '
+        {key = $1 " " $2}
+        key != last && last != "" {print last, v[int((n + 1) / 2)]; n = 0}
+        {last = key; v[++n] = $3}
+        END {if (n) print last, v[int((n + 1) / 2)]}'
+}
+# "MEDIAN P99 FRAME" of one stretch's frame medians, the percentiles taken as frame_samples.h
+# takes them, FRAME the one at the p99.
+summary() {
+    awk -v p="$1" '$1 == p {print $3, $2}' "$2" | sort -g | awk '{v[NR] = $1; at[NR] = $2} END {
+        p = int(0.99 * (NR - 1) + 0.5) + 1
+        print v[int(0.5 * (NR - 1) + 0.5) + 1], v[p], at[p]
+    }'
+}
+frame_medians "$data"/floor_frames* >"$data/floor_medians"
+frame_medians "$data"/phase_frames* >"$data/phase_medians"
+read -r floor floor_p99 _ <<<"$(summary floor "$data/floor_medians")"
 # Not a figure: how far the machine alone spreads a frame that does almost nothing, beside which
-# the phases' p99s can be read.
-echo "one-textured-quad floor: median ${floor} ms over $rounds runs; its own p99 ${floor_p99} ms," \
-    "$(awk -v p="$floor_p99" -v f="$floor" 'BEGIN {printf "%.2f", p / f}') times its median"
+# the phases' p99s can be read; and the same taken in each round, which a single slow spell sets.
+echo "one-textured-quad floor: the median of its frames' medians over $rounds runs" \
+    "${floor} ms; their p99 ${floor_p99} ms," \
+    "$(awk -v p="$floor_p99" -v f="$floor" 'BEGIN {printf "%.2f", p / f}') times their median;" \
+    "the median of the rounds' own p99s $(cut -d' ' -f2 "$data/floor" | median) ms"
 for phase in $(awk '{print $1}' "$data/frames" | awk '!seen[$0]++'); do
-    # Not a figure: the frame that makes the phase's new pictures and copies.
+    # Not figures: the frame that makes the phase's new pictures and copies, and the p99 as each
+    # round alone gives it.
     first=$(cat "$data"/phases* | awk -v p="phase $phase:" 'index($0, p) == 1 {print $(NF - 1)}' | median)
-    echo "$phase: its first frame ${first} ms (the median of the rounds')"
-    med=$(awk -v p="$phase" '$1 == p {print $2}' "$data/frames" | median)
-    p99=$(awk -v p="$phase" '$1 == p {print $3}' "$data/frames" | median)
+    round_p99=$(awk -v p="$phase" '$1 == p {print $3}' "$data/frames" | median)
+    read -r med p99 at <<<"$(summary "$phase" "$data/phase_medians")"
+    echo "$phase: its first frame ${first} ms (the median of the rounds'); its p99 is frame $at;" \
+        "the median of the rounds' own p99s ${round_p99} ms"
     figure "frame_median_$phase" "$med" "$floor" 4
     figure "frame_p99_$phase" "$p99" "$med" 1.5
 done
