@@ -1,10 +1,19 @@
 #include "platform/asset_store.h"
 
+#include <atomic>
+
 #include <stb/stb_image.h>
 
 #include "platform/log.h"
 
 namespace fd {
+
+std::uint64_t NextTextureSerial() {
+    // Atomic, so that any thread may make a picture.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 namespace {
 
 // Asset paths are relative names inside the asset folders; anything that could climb out of

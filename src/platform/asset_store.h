@@ -13,6 +13,9 @@
 
 namespace fd {
 
+/// A number for a new picture that no picture made before it in this run has.
+std::uint64_t NextTextureSerial();
+
 /// A picture, 8-bit RGBA rows from the top. A picture loaded from a file keeps only its size
 /// until something needs its pixels (see `DecodePixels`); the renderer uploads it on first use.
 struct Texture {
@@ -23,6 +26,8 @@ struct Texture {
     std::string file;            // where the pixels come from, empty for pictures made in memory
     std::uint32_t gpu_id = 0;    // the renderer's handle, 0 until uploaded
     std::uint32_t revision = 0;  // raised when the pixels change, so they are uploaded again
+    // Tells this picture from one made later at the same address, once this one is freed.
+    std::uint64_t serial = NextTextureSerial();
     /// The widest band of whole rows or whole columns in which every pixel is fully opaque, in
     /// pixels from the top left (empty until decoded from its file, or when there is none).
     struct Band {

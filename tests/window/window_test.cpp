@@ -501,6 +501,50 @@ TEST_F(WindowTest, StillPicturesAndTextsAreDrawnFromCopiesOnceTheyStayAndLookThe
     }
 }
 
+// One colour, made in memory rather than read from a file.
+std::shared_ptr<Texture> PlainPicture(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = 32;
+    for (int i = 0; i < 32 * 32; ++i)
+        t->rgba.insert(t->rgba.end(), {r, g, b, 255});
+    return t;
+}
+
+TEST_F(WindowTest, AHiddenPicturesCopyServesItAgainAtOnceButNotANewPictureInItsPlace) {
+    OpenWithTestScene();
+    if (IsSkipped())
+        return;
+    Scene& scene = *engine->active_scene();
+    SceneObject& icon = Layer(scene, "icon", {0.45f, 0.6f}, {150, 130}, {1, 1, 1, 1});
+    Image& image = *icon.GetComponent<Image>();
+    image.sprite = PlainPicture(200, 40, 40);
+    for (int frame = 0; frame < 3; ++frame)
+        Capture();
+    // Anchors count from the bottom, the picture's pixels from the top.
+    const Vec2 centre = Vec2(0.45f, 0.4f) * engine->screen_size();
+    EXPECT_TRUE(Near(testing::RegionAt(Capture(), centre, 10).mean, {200, 40, 40}, 3));
+    const int copies = renderer->stats().picture_copies;
+    ASSERT_GT(copies, 0) << "the picture is copied once it stays";
+    // Hidden for a while, as the character selection hides the score bar, then shown again.
+    icon.SetActive(false);
+    for (int frame = 0; frame < 30; ++frame)
+        Capture();
+    icon.SetActive(true);
+    const ScreenPicture back = Capture();
+    EXPECT_EQ(renderer->stats().picture_copies, copies) << "drawn from its copy from the first";
+    renderer->set_copy_pictures(false);
+    EXPECT_LE(testing::Difference(back, Capture()).largest, kGlyphBlendRounding)
+        << "the same pixels as drawn";
+    renderer->set_copy_pictures(true);
+    for (int frame = 0; frame < 4; ++frame)
+        Capture();
+    // Another picture where it was: the same place and quads, other pixels.
+    image.sprite = PlainPicture(40, 40, 200);
+    const ScreenPicture shown = Capture();
+    EXPECT_TRUE(Near(testing::RegionAt(shown, centre, 10).mean, {40, 40, 200}, 3))
+        << "the new picture, not the old one's copy";
+}
+
 TEST_F(WindowTest, StillFramedPicturesOfTheirOwnAreCopiedInOneDrawHoweverManyTheyAre) {
     OpenWithTestScene();
     if (IsSkipped())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/gl/window_order.h"
 #include "platform/log.h"
@@ -123,9 +124,15 @@ GLuint PictureCopies::TextureOf(const Kept& kept) const {
 bool PictureCopies::Place(Kept& kept) {
     if (PlaceOnPages(kept))
         return true;
+    std::vector<long> shown(pages_.size(), 0);
+    for (const auto& [key, other] : kept_) {
+        if (other.page >= 0 && other.seen == frame_)
+            shown[static_cast<std::size_t>(other.page)] += other.box.area();
+    }
     std::size_t emptiest = 0;
     for (std::size_t i = 1; i < pages_.size(); ++i) {
-        if (pages_[i].pixels < pages_[emptiest].pixels)
+        if (std::pair(shown[i], pages_[i].pixels) <
+            std::pair(shown[emptiest], pages_[emptiest].pixels))
             emptiest = i;
     }
     if (pages_.empty() || pages_[emptiest].fresh)
@@ -231,6 +238,8 @@ void PictureCopies::MergeGroups() {
 void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVertex>& vertices,
                            Vec2 screen, int atlas_generation) {
     ++frame_;
+    if (!enabled_ && !kept_.empty())
+        Clear();
     runs_.assign(batches.size(), Run{});
     copies_.clear();
     pending_.clear();
@@ -242,8 +251,10 @@ void PictureCopies::Choose(const std::vector<UiBatch>& batches, std::vector<UiVe
             continue;
         std::uint64_t texture_key = Mix(0, static_cast<std::uint64_t>(atlas_generation));
         if (!batch.glyph_atlas) {
-            texture_key = Mix(reinterpret_cast<std::uintptr_t>(batch.texture.get()),
-                              static_cast<std::uint64_t>(batch.texture->revision));
+            // A copy may outlive its picture, and a freed picture's address come back.
+            texture_key =
+                Mix(reinterpret_cast<std::uintptr_t>(batch.texture.get()), batch.texture->serial);
+            texture_key = Mix(texture_key, static_cast<std::uint64_t>(batch.texture->revision));
             texture_key = Mix(texture_key, WordOf(batch.detail));
         }
         ChooseRun(i, batch, vertices.data() + static_cast<std::size_t>(batch.first_quad) * 4,
@@ -282,7 +293,10 @@ void PictureCopies::ChooseRun(std::size_t run, const UiBatch& batch, UiVertex* q
         // for one wait of the driver per texture rather than several frames paying each.
         const long steady = places_.Note(PlaceOf(box, texture_key, blended), key, frame_);
         const bool painted = kept.page >= 0;
-        if (!painted && (frame_ - kept.first_seen + 1 < steady || failed_ || box.area() > room))
+        const bool steady_enough = frame_ - kept.first_seen + 1 >= steady && !failed_;
+        if (!painted && steady_enough && box.area() > room)
+            room += ReleaseUnseen(box.area() - room);
+        if (!painted && (!steady_enough || box.area() > room))
             continue;
         if (!painted) {
             kept.box = box;
@@ -409,16 +423,34 @@ void PictureCopies::PaintPage(int page, const std::vector<UiBatch>& batches, con
     }
 }
 
+// Painted copies stay while they are not seen, as long as their room is not needed: a panel
+// that covers the interface for a while and goes finds it copied.
 void PictureCopies::DropUnseen() {
     places_.Forget(frame_);
     for (auto it = kept_.begin(); it != kept_.end();) {
-        if (it->second.seen == frame_) {
+        if (it->second.seen == frame_ || it->second.page >= 0)
             ++it;
-            continue;
-        }
-        Release(it->second);
-        it = kept_.erase(it);
+        else
+            it = kept_.erase(it);
     }
+}
+
+long PictureCopies::ReleaseUnseen(long wanted) {
+    unseen_.clear();
+    for (auto& [key, kept] : kept_) {
+        if (kept.page >= 0 && kept.seen < frame_)
+            unseen_.push_back(&kept);
+    }
+    std::sort(unseen_.begin(), unseen_.end(),
+              [](const Kept* a, const Kept* b) { return a->seen < b->seen; });
+    long freed = 0;
+    for (Kept* kept : unseen_) {
+        if (freed >= wanted)
+            break;
+        freed += kept->box.area();
+        Release(*kept);
+    }
+    return freed;
 }
 
 }  // namespace fd

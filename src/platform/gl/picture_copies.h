@@ -20,7 +20,8 @@ namespace fd {
 /// mipmapped picture between two levels, or the one-channel glyph atlas, costs it several times
 /// as much. A group of quads none over another is copied as its program wrote it, before
 /// blending, and blends into the frame to the same pixels; one whose quads overlap (glyphs, and
-/// their outline) is copied as it blended over nothing, and is blended as such.
+/// their outline) is copied as it blended over nothing, and is blended as such. A copy that is
+/// not seen (its group covered by a panel, or gone) stays until its room is needed.
 class PictureCopies {
   public:
     /// The size of the textures that hold the copies, many to one so that drawing them one
@@ -129,6 +130,9 @@ class PictureCopies {
     void Evict(int page);
     GLuint TextureOf(const Kept& kept) const;
     void DropUnseen();
+    // Releases painted copies not seen this frame, least lately seen first, until `wanted`
+    // pixels are free or none is left; gives the pixels freed.
+    long ReleaseUnseen(long wanted);
     void Release(Kept& kept);
 
     std::unordered_map<std::uint64_t, Kept> kept_;
@@ -138,6 +142,7 @@ class PictureCopies {
     std::vector<Pending> pending_;
     std::vector<Page> pages_;
     std::vector<Group> groups_;  // of the run being chosen
+    std::vector<Kept*> unseen_;  // scratch of `ReleaseUnseen`
     std::vector<int> copied_;    // its groups that are copied
     std::vector<UiVertex> sorted_;
     std::vector<PaintItem> paint_items_;
