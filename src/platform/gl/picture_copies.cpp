@@ -436,6 +436,9 @@ void PictureCopies::DropUnseen() {
 }
 
 long PictureCopies::ReleaseUnseen(long wanted) {
+    // A panel larger than the room asks again for each group that does not fit, every frame.
+    if (none_unseen_ == frame_)
+        return 0;
     unseen_.clear();
     for (auto& [key, kept] : kept_) {
         if (kept.page >= 0 && kept.seen < frame_)
@@ -450,6 +453,8 @@ long PictureCopies::ReleaseUnseen(long wanted) {
         freed += kept->box.area();
         Release(*kept);
     }
+    if (freed < wanted)
+        none_unseen_ = frame_;
     return freed;
 }
 

@@ -143,6 +143,7 @@ class PictureCopies {
     std::vector<Page> pages_;
     std::vector<Group> groups_;  // of the run being chosen
     std::vector<Kept*> unseen_;  // scratch of `ReleaseUnseen`
+    long none_unseen_ = -1;      // the frame in which it released every unseen copy
     std::vector<int> copied_;    // its groups that are copied
     std::vector<UiVertex> sorted_;
     std::vector<PaintItem> paint_items_;
